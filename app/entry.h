@@ -1,0 +1,17 @@
+// Text entry on the graphics screen.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kestrel {
+
+// The text the queries pre-fill with eight blanks and hand to ReadField.
+extern std::string EntryBuffer;
+
+// Echoes typed characters from (x, y) over `text`, at most `max_length` of
+// them, until Enter or Esc; Backspace restores the covered cell and the
+// character that stood there. The text's length never changes.
+void ReadField(std::int16_t x, std::int16_t y, std::string& text, std::int16_t max_length);
+
+}  // namespace kestrel

@@ -1,0 +1,22 @@
+// Screen geometry and colour settings, written once when graphics open.
+#pragma once
+
+#include <cstdint>
+
+namespace kestrel {
+
+struct ScreenSettings {
+  std::int16_t MapLeft, MapRight, MapTop, MapBottom;
+  std::int16_t ScreenHeight, ScreenWidth;
+  std::int16_t PanelX, StatusY;
+  std::int16_t ColTheNet, ColFlexNet, ColBBS, ColOther;
+  std::int16_t ColLink, ColRoute, ColText, ColCoast;
+};
+
+extern ScreenSettings ScreenLayout;
+
+// Opens the display (driver 9, mode 2) and, when that worked, sets
+// ScreenLayout. A failure is not reported here.
+void OpenGraphics();
+
+}  // namespace kestrel

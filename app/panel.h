@@ -1,0 +1,20 @@
+// The side panel and the status line.
+#pragma once
+
+#include <cstdint>
+
+namespace kestrel {
+
+// Rules, green land fill from (1, 1), every panel text. Leaves the colour at
+// ColOther.
+void DrawPanel();
+
+// Erases `count` 9x15 cells from (x, y) by tiling the block at the screen's
+// top-left corner; neighbouring cells overlap by one column.
+void ClearStrip(std::int16_t x, std::int16_t y, std::int16_t count);
+
+// The status message of a command: ColText, ClearStrip(1, StatusY, 80), the
+// text at (1, StatusY).
+void ShowStatus(const char* text);
+
+}  // namespace kestrel

@@ -1,0 +1,37 @@
+// The reading patterns that every reader of the list file shares. A pass opens
+// the file, reads exactly DigiCount lines (the n-th read is entry n) and closes
+// it; reads past the end of a shortened file give empty text.
+#pragma once
+
+#include <string>
+
+#include "platform/textfile.h"
+
+namespace kestrel {
+
+// The four fixed fields as the loader reads them: call (7), separator,
+// locator (7), separator, kind (2), separator, frequency (8). The rest of the
+// line is not consumed.
+struct DigiFields {
+  std::string Call, Locator, Kind, Frequency;
+};
+DigiFields ReadDigiFields(TextFile& file);
+
+// The fixed fields, then the separator of column 28 and the three-character
+// field of columns 29-31; then the rest of the line is skipped.
+struct DigiFieldsWithExtra {
+  DigiFields Fields;
+  std::string Extra;
+};
+DigiFieldsWithExtra ReadDigiFieldsWithExtra(TextFile& file);
+
+// The whole line, up to 255 characters; the rest of a longer line is skipped.
+std::string ReadDigiLine(TextFile& file);
+
+// The line's call part: its first 7 characters.
+std::string LineCallPart(const std::string& line);
+// The text right after the line's first ")," (at most 60 characters); a line
+// without ")," gives the text from its second character on.
+std::string LineDescription(const std::string& line);
+
+}  // namespace kestrel

@@ -1,0 +1,22 @@
+// The directed link table, grouped by LinkFrom in ascending order.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "digidb/capacities.h"
+
+namespace kestrel {
+
+// Three parallel 1-based columns; entry 0 is never used. LinkCost is always 1.
+extern std::array<std::int16_t, MaxLinks + 1> LinkFrom;
+extern std::array<std::int16_t, MaxLinks + 1> LinkTo;
+extern std::array<std::int16_t, MaxLinks + 1> LinkCost;
+extern std::int16_t LinkCount;
+
+// Reads every line's link list from the list file and matches each name
+// against the calls of Digis. Links beyond MaxLinks are ignored; a line
+// without "(" or without ")" after its "(" gives no links.
+void BuildLinks();
+
+}  // namespace kestrel

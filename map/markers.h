@@ -1,0 +1,17 @@
+// Digipeater markers, link lines and route hops.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kestrel {
+
+// Each expects the map viewport without clipping and leaves it so.
+void DrawDigi(std::int16_t n);
+void DrawDigiLinks(std::int16_t n);
+void DrawHop(std::int16_t a, std::int16_t b);
+
+// Marker colour of a node-kind text; kinds outside the eight codes get ColOther.
+std::uint16_t KindColour(const std::string& kind);
+
+}  // namespace kestrel

@@ -1,0 +1,37 @@
+// The mouse cursor: the driver's own, or a software arrow drawn through the
+// display services when no driver answers.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace kestrel {
+
+struct CursorShape {
+  std::array<std::uint16_t, 16> ScreenMask;  // 1 keeps the pixel, 0 clears it
+  std::array<std::uint16_t, 16> CursorMask;  // 1 ORs CursorColour in
+  std::int16_t HotX, HotY;
+};
+
+inline constexpr int CursorShapeCount = 19;
+// 1-based; entry 0 is never used.
+extern const std::array<CursorShape, CursorShapeCount + 1> CursorShapes;
+
+struct CursorRecord {
+  std::int16_t ShowCount = -1;
+  bool CursorShown = false;
+  std::uint16_t ShapeNumber = 1;
+  std::uint16_t CursorColour = 0xFFFF;
+  std::uint16_t ImageBytes = 0;
+  void* BackgroundImage = nullptr;
+  void* ScreenMaskImage = nullptr;
+  void* CursorMaskImage = nullptr;
+  std::int16_t DrawnX = 0, DrawnY = 0;
+};
+
+extern CursorRecord CursorState;
+
+void ShowMouse();
+void HideMouse();
+
+}  // namespace kestrel

@@ -1,0 +1,73 @@
+// Console output and the code page 437 <-> UTF-8 conversion.
+#include "platform/console.h"
+
+#include <array>
+#include <cstdio>
+#include <string_view>
+
+namespace kestrel {
+
+namespace {
+
+// Upper half of code page 437, one UTF-8 character per code from 80h to FFh.
+constexpr std::array<std::string_view, 128> kUpperHalf = {
+    "Ç", "ü", "é", "â", "ä", "à", "å", "ç", "ê", "ë", "è", "ï", "î", "ì", "Ä", "Å",
+    "É", "æ", "Æ", "ô", "ö", "ò", "û", "ù", "ÿ", "Ö", "Ü", "¢", "£", "¥", "₧", "ƒ",
+    "á", "í", "ó", "ú", "ñ", "Ñ", "ª", "º", "¿", "⌐", "¬", "½", "¼", "¡", "«", "»",
+    "░", "▒", "▓", "│", "┤", "╡", "╢", "╖", "╕", "╣", "║", "╗", "╝", "╜", "╛", "┐",
+    "└", "┴", "┬", "├", "─", "┼", "╞", "╟", "╚", "╔", "╩", "╦", "╠", "═", "╬", "╧",
+    "╨", "╤", "╥", "╙", "╘", "╒", "╓", "╫", "╪", "┘", "┌", "█", "▄", "▌", "▐", "▀",
+    "α", "ß", "Γ", "π", "Σ", "σ", "µ", "τ", "Φ", "Θ", "Ω", "δ", "∞", "φ", "ε", "∩",
+    "≡", "±", "≥", "≤", "⌠", "⌡", "÷", "≈", "°", "∙", "·", "√", "ⁿ", "²", "■", "\u00A0",
+};
+
+}  // namespace
+
+std::string Cp437ToUtf8(const std::string& cp437_text) {
+  std::string out;
+  out.reserve(cp437_text.size());
+  for (char ch : cp437_text) {
+    const auto code = static_cast<unsigned char>(ch);
+    if (code < 0x80) {
+      out.push_back(ch);
+    } else {
+      out.append(kUpperHalf[code - 0x80]);
+    }
+  }
+  return out;
+}
+
+std::string Utf8ToCp437(const std::string& utf8_text) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < utf8_text.size()) {
+    const auto lead = static_cast<unsigned char>(utf8_text[i]);
+    if (lead < 0x80) {
+      out.push_back(static_cast<char>(lead));
+      ++i;
+      continue;
+    }
+    std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (i + length > utf8_text.size()) length = utf8_text.size() - i;
+    const std::string_view character(utf8_text.data() + i, length);
+    char mapped = '?';
+    for (std::size_t k = 0; k < kUpperHalf.size(); ++k) {
+      if (kUpperHalf[k] == character) {
+        mapped = static_cast<char>(0x80 + k);
+        break;
+      }
+    }
+    out.push_back(mapped);
+    i += length;
+  }
+  return out;
+}
+
+void ConsoleWriteLine(const std::string& cp437_text) {
+  const std::string line = Cp437ToUtf8(cp437_text) + "\n";
+  std::fwrite(line.data(), 1, line.size(), stdout);
+}
+
+void ConsoleFlush() { std::fflush(stdout); }
+
+}  // namespace kestrel

@@ -1,0 +1,18 @@
+// Console line output: the text screen the program returns to at its end.
+// Texts are code page 437; they are written to standard output as UTF-8.
+#pragma once
+
+#include <string>
+
+namespace kestrel {
+
+void ConsoleWriteLine(const std::string& cp437_text);
+void ConsoleFlush();
+
+// Code page 437 to UTF-8 and back, for every host and tool that crosses
+// between the program's 8-bit text and the outside world. Characters with no
+// code page 437 form become '?'.
+std::string Cp437ToUtf8(const std::string& cp437_text);
+std::string Utf8ToCp437(const std::string& utf8_text);
+
+}  // namespace kestrel

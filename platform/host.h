@@ -1,0 +1,35 @@
+// The machine underneath the program. Exactly one host is linked into each
+// executable: the SDL window host or the headless host. Nothing above
+// platform/ includes this header.
+#pragma once
+
+#include <cstdint>
+
+namespace kestrel::host {
+
+// Called once by main() before the program's initialisation, with the
+// command line. A host that cannot make sense of it ends the program.
+void Start(int argc, char** argv);
+
+// InitGraph asks for a screen; false when none can be opened.
+bool OpenScreen();
+// CloseGraph / TextMode: the graphics screen is gone.
+void CloseScreen();
+
+// KeyPressed found the keyboard buffer empty: take in pending input without
+// blocking for long (the window host waits a few milliseconds).
+void PollInput();
+// ReadKey found the keyboard buffer empty: block until input arrives. Returns
+// when at least one key code may have been pushed.
+void WaitInput();
+
+// What answers at interrupt 33h.
+enum class MouseSituation { Driver, None, Iret, Broken };
+MouseSituation Mouse();
+// Function 3 of a present driver: buttons (bit 0 left, 1 right, 2 middle)
+// and the pointer in 640x480 screen pixels.
+void ReadMouse(std::uint16_t& buttons, std::int16_t& x, std::int16_t& y);
+// Functions 1 and 2: the driver's own cursor.
+void ShowDriverCursor(bool visible);
+
+}  // namespace kestrel::host

@@ -1,0 +1,46 @@
+// Run-time support: the cleanup chain, the one end routine every way out of
+// the program goes through, the run-time error report, and the program's
+// dynamic memory with its fixed budget.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace kestrel {
+
+// A cleanup step runs once at program end. A module registers its step by
+// remembering the current ExitProc and putting its own step there; when its
+// step runs it first puts the remembered step back, so the steps run in
+// reverse order of registration.
+using CleanupStep = void (*)();
+extern CleanupStep ExitProc;
+
+// Ends the program: runs the cleanup chain, flushes the console and exits
+// with `status`.
+[[noreturn]] void EndProgram(int status);
+
+// The run-time error report: runs the cleanup chain, then writes
+// "Runtime error NNN at PLACE." on the console and exits with `code`.
+[[noreturn]] void RunError(int code, const std::string& place);
+
+// The text of the report line, without the line end.
+std::string RunErrorText(int code, const std::string& place);
+
+// Dynamic memory of the program. Every block is charged against a fixed budget;
+// a request that does not fit ends the program with run-time error 203.
+inline constexpr std::uint32_t HeapBudget = 600000;
+void* HeapAlloc(std::size_t bytes);
+void HeapFree(void* block, std::size_t bytes);
+// Bytes still free for HeapAlloc (the sum of all free blocks).
+std::uint32_t FreeMemory();
+
+// Test support: lets a test run end-of-program paths without leaving the
+// process. While set, EndProgram and RunError run the cleanup chain, flush,
+// and throw ProgramEnd instead of exiting.
+struct ProgramEnd {
+  int status;
+};
+void SetEndThrows(bool throws);
+
+}  // namespace kestrel

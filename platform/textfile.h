@@ -1,0 +1,51 @@
+// Sequential text files read by name from the current directory. A carriage
+// return ends a line and one line feed directly behind it belongs to that line
+// end; a line feed anywhere else is an ordinary character. The file ends at its
+// physical end or at a Ctrl-Z. Bytes are taken as they stand. Every failure of
+// the operating system ends the program with the run-time error report, the
+// error number being the system's error code.
+#pragma once
+
+#include <string>
+
+namespace kestrel {
+
+class TextFile {
+ public:
+  TextFile() = default;
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+  ~TextFile();
+
+  // Opens `name` for reading. `place` names the reader in a run-time error
+  // report ("LoadDigis", "BuildLinks" ...).
+  void Open(const std::string& name, const std::string& place);
+  void Close();
+
+  // Takes characters until it has `width` of them or meets the end of the line
+  // or of the file; the line end is not consumed.
+  std::string ReadField(int width);
+  // The line up to `max_length` characters, then the rest of the line is
+  // skipped.
+  std::string ReadLine(int max_length = 255);
+  // Consumes up to and including the next carriage return and one line feed
+  // directly behind it; nothing at the end of the file.
+  void SkipLine();
+  // True at the physical end or in front of a Ctrl-Z.
+  bool Eof();
+
+ private:
+  int Peek();  // next byte, or -1 at the end of the file
+  void Advance();
+  void Fill();
+
+  int fd_ = -1;
+  std::string name_;
+  std::string place_;
+  char buffer_[4096];
+  int length_ = 0;
+  int pos_ = 0;
+  bool at_end_ = false;
+};
+
+}  // namespace kestrel
