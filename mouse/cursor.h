@@ -34,4 +34,11 @@ extern CursorRecord CursorState;
 void ShowMouse();
 void HideMouse();
 
+// Forgets the three software images without releasing them: program start.
+void MarkCursorImagesAbsent();
+// Puts the saved block back where the software cursor was last drawn (while
+// the display is open) and releases the three images, so that the next draw
+// builds them again. Nothing when they are absent.
+void ReleaseCursorImages();
+
 }  // namespace kestrel
