@@ -1,0 +1,37 @@
+// F4: the digipeater with a typed call, its links and its description.
+#include "app/layout.h"
+#include "app/panel.h"
+#include "digidb/capacities.h"
+#include "digidb/digifile.h"
+#include "digidb/digis.h"
+#include "map/markers.h"
+#include "platform/graphics.h"
+#include "platform/textfile.h"
+#include "queries/queries.h"
+#include "queries/searchkey.h"
+
+namespace kestrel {
+
+void FindDigiByCall() {
+  AskOnStatusLine(1, "Eingabe des Rufzeichens :", 200, true);
+  const std::int16_t y = ScreenLayout.StatusY;
+  ClearStrip(1, y, 60);
+  SearchKey = UpCasedEntryKey();
+
+  TextFile file;
+  file.Open(DigiFileName, "FindDigiByCall");
+  for (std::int16_t n = 1; n <= DigiCount; ++n) {
+    const std::string line = ReadDigiLine(file);
+    // Only the user's entry is upper-cased: a call written in lower case in
+    // the file is never found.
+    if (SearchKey != LineCallPart(line)) continue;
+    DrawDigi(n);
+    DrawDigiLinks(n);
+    SetColor(static_cast<std::uint16_t>(ScreenLayout.ColText));
+    OutTextXY(1, y, "Digipeater:");
+    OutTextXY(90, y, LineDescription(line));
+  }
+  file.Close();
+}
+
+}  // namespace kestrel

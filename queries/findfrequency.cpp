@@ -1,0 +1,31 @@
+// F5: every digipeater whose frequency field holds exactly the typed text.
+#include "app/entry.h"
+#include "app/layout.h"
+#include "app/panel.h"
+#include "digidb/capacities.h"
+#include "digidb/digifile.h"
+#include "digidb/digis.h"
+#include "map/markers.h"
+#include "platform/textfile.h"
+#include "queries/queries.h"
+#include "queries/searchkey.h"
+
+namespace kestrel {
+
+void FindDigisByFrequency() {
+  AskOnStatusLine(1, "Eingabe der Frequenz : ", 200, true);
+  ClearStrip(1, ScreenLayout.StatusY, 60);
+  // The file's frequency field is a blank and seven characters; the key is
+  // compared as typed, without upper-casing.
+  SearchKey = " " + EntryBuffer.substr(0, 7);
+
+  TextFile file;
+  file.Open(DigiFileName, "FindDigisByFrequency");
+  for (std::int16_t n = 1; n <= DigiCount; ++n) {
+    const DigiFieldsWithExtra read = ReadDigiFieldsWithExtra(file);
+    if (SearchKey == read.Fields.Frequency) DrawDigi(n);
+  }
+  file.Close();
+}
+
+}  // namespace kestrel

@@ -1,0 +1,34 @@
+// The status-line entry and the search key shared by the queries.
+#include "queries/searchkey.h"
+
+#include "app/entry.h"
+#include "app/layout.h"
+#include "app/panel.h"
+#include "digidb/locator.h"
+#include "platform/graphics.h"
+#include "queries/queries.h"
+
+namespace kestrel {
+
+std::string SearchKey;
+
+namespace {
+constexpr std::int16_t KeyLength = 7;
+}  // namespace
+
+void AskOnStatusLine(std::int16_t prompt_x, const char* prompt, std::int16_t field_x,
+                     bool clear_first) {
+  SetColor(static_cast<std::uint16_t>(ScreenLayout.ColText));
+  if (clear_first) ClearStrip(1, ScreenLayout.StatusY, 80);
+  OutTextXY(prompt_x, ScreenLayout.StatusY, prompt);
+  EntryBuffer = "        ";
+  ReadField(field_x, ScreenLayout.StatusY, EntryBuffer, KeyLength);
+}
+
+std::string UpCasedEntryKey() {
+  std::string key = EntryBuffer.substr(0, KeyLength);
+  for (char& ch : key) UpCaseChar(ch);
+  return key;
+}
+
+}  // namespace kestrel

@@ -1,0 +1,19 @@
+// What the queries share: the entry on the status line and the key formed
+// from it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kestrel {
+
+// Clears the status line in ColText, writes `prompt` at (prompt_x, StatusY),
+// then reads at most seven characters into EntryBuffer, pre-filled with eight
+// blanks, from (field_x, StatusY).
+void AskOnStatusLine(std::int16_t prompt_x, const char* prompt, std::int16_t field_x,
+                     bool clear_first);
+
+// The first seven characters of EntryBuffer, each put through UpCaseChar.
+std::string UpCasedEntryKey();
+
+}  // namespace kestrel
