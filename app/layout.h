@@ -19,4 +19,7 @@ extern ScreenSettings ScreenLayout;
 // ScreenLayout. A failure is not reported here.
 void OpenGraphics();
 
+// The map rectangle as the viewport, origin (0, 0), with or without clipping.
+void SetMapViewPort(bool clip);
+
 }  // namespace kestrel

@@ -1,0 +1,111 @@
+// The side panel with its rules, command list, statistics and colour legend,
+// and the strip eraser that the status line and the number field use.
+#include "app/panel.h"
+
+#include <array>
+#include <string>
+
+#include "app/layout.h"
+#include "digidb/capacities.h"
+#include "digidb/digis.h"
+#include "digidb/links.h"
+#include "platform/graphics.h"
+#include "platform/runtime.h"
+
+namespace kestrel {
+
+namespace {
+
+constexpr std::uint16_t LandColour = 2;
+
+struct PanelText {
+  std::int16_t y;
+  const char* text;
+};
+
+// The fixed lines above the statistics, top to bottom.
+constexpr std::array<PanelText, 25> HeadTexts = {{
+    {0, "KESTREL Ver 2.2"},
+    {10, "Packet-radio map"},
+    {30, " ** FUNCTIONS **"},
+    {50, "F1=Redraw"},
+    {60, "F2=Draw digipeater"},
+    {70, "F3=Draw Interlinks"},
+    {80, "F4=Enter digicall"},
+    {90, "F5=Enter frequency"},
+    {100, "F6=Autorouting"},
+    {110, "F7="},
+    {120, "F8="},
+    {130, "F9=Print chart"},
+    {140, "F10=End"},
+    {160, " **** ZOOM ****"},
+    {180, "1=Germany"},
+    {190, "2=Swiss/Austria."},
+    {200, "3=France/Spain"},
+    {210, "4=Benelux"},
+    {220, "5=England"},
+    {230, "6="},
+    {240, "7="},
+    {250, "8="},
+    {260, "9="},
+    {270, "0=Europe"},
+    {290, " ** Statistics **"},
+}};
+
+// A statistic as plain decimal text, cut to its first four characters.
+std::string StatisticText(long value) { return std::to_string(value).substr(0, 4); }
+
+void DrawStatistic(int y, const char* label, int value_x, long value) {
+  const int x = ScreenLayout.PanelX;
+  OutTextXY(x, y, label);
+  OutTextXY(x + value_x, y, StatisticText(value));
+}
+
+}  // namespace
+
+void DrawPanel() {
+  const ScreenSettings& s = ScreenLayout;
+  SetColor(s.ColText);
+  Line(s.MapRight, s.MapTop, s.MapRight, s.MapBottom);
+  Line(s.MapLeft, s.MapBottom, s.ScreenWidth, s.MapBottom);
+  for (int y : {20, 150, 280, 370, 440}) Line(s.MapRight, y, s.ScreenWidth, y);
+
+  SetFillStyle(SolidFill, LandColour);
+  FloodFill(1, 1, s.ColText);
+
+  for (const PanelText& t : HeadTexts) OutTextXY(s.PanelX, t.y, t.text);
+  DrawStatistic(310, "No. of digis ", 110, DigiCount);
+  DrawStatistic(320, "No. of links ", 110, LinkCount);
+  DrawStatistic(330, "Max. digis ", 100, MaxDigis);
+  DrawStatistic(340, "Max. links ", 100, MaxLinks);
+  DrawStatistic(360, "Free memory ", 100, static_cast<long>(FreeMemory()));
+  OutTextXY(s.PanelX, s.MapBottom - 80, " * Colour code *");
+
+  const std::array<PanelText, 4> legend = {{
+      {static_cast<std::int16_t>(s.MapBottom - 60), "o = Thenet"},
+      {static_cast<std::int16_t>(s.MapBottom - 50), "o = Flexnet"},
+      {static_cast<std::int16_t>(s.MapBottom - 40), "o = BBS Sys."},
+      {static_cast<std::int16_t>(s.MapBottom - 30), "o = Sonstige"},
+  }};
+  const std::array<std::int16_t, 4> colours = {s.ColTheNet, s.ColFlexNet, s.ColBBS, s.ColOther};
+  for (int k = 0; k < 4; ++k) {
+    SetColor(colours[k]);
+    OutTextXY(s.PanelX, legend[k].y, legend[k].text);
+  }
+}
+
+void ClearStrip(std::int16_t x, std::int16_t y, std::int16_t count) {
+  const std::uint16_t bytes = ImageSize(0, 0, 8, 14);
+  void* block = HeapAlloc(bytes);
+  GetImage(0, 0, 8, 14, block);
+  for (int i = 0; i < count; ++i) PutImage(x + 8 * i, y, block, CopyPut);
+  HeapFree(block, bytes);
+}
+
+void ShowStatus(const char* text) {
+  SetColor(ScreenLayout.ColText);
+  ClearStrip(1, ScreenLayout.StatusY, 80);
+  OutTextXY(1, ScreenLayout.StatusY, text);
+}
+
+}  // namespace kestrel

@@ -1,0 +1,54 @@
+// The map background: panel and green land, the white outline, the sea.
+#include "map/mapdraw.h"
+
+#include "app/layout.h"
+#include "app/panel.h"
+#include "map/outline.h"
+#include "map/view.h"
+#include "mouse/cursor.h"
+#include "platform/graphics.h"
+
+namespace kestrel {
+
+namespace {
+
+constexpr std::uint16_t SeaColour = 9;
+// The sea fill stops at white whatever ColCoast says.
+constexpr std::uint16_t SeaBorder = 15;
+// The walk ends with the last point of the last polyline; the marker after it
+// only closes the table.
+constexpr int LastOutlinePoint = OutlineEntries - 1;
+
+// Moves to the first point of every polyline and draws on to the others, so
+// no line joins the previous current position to the outline.
+void DrawOutline() {
+  int i = 1;
+  for (;;) {
+    if (Outline[i].Lat == PenUpMarker) {
+      ++i;
+      MoveTo(ProjectX(Outline[i].Lon), ProjectY(Outline[i].Lat));
+    } else {
+      LineTo(ProjectX(Outline[i].Lon), ProjectY(Outline[i].Lat));
+    }
+    if (i == LastOutlinePoint) break;
+    ++i;
+  }
+}
+
+}  // namespace
+
+void DrawMap() {
+  SetMapViewPort(false);
+  DrawPanel();
+  SetMapViewPort(true);
+  SetColor(ScreenLayout.ColCoast);
+  DrawOutline();
+  SetFillStyle(SolidFill, SeaColour);
+  for (int j = 1; j <= FillSeeds.SeedCount; ++j) {
+    FloodFill(FillSeeds.Seeds[j].x, FillSeeds.Seeds[j].y, SeaBorder);
+  }
+  SetMapViewPort(false);
+  ShowMouse();
+}
+
+}  // namespace kestrel
