@@ -1,0 +1,160 @@
+// The headless host: a memory screen, the mouse driver situation chosen on the
+// command line, and input from a script. One script step runs each time the
+// program asks for input with the keyboard buffer empty.
+#include "platform/host_headless.h"
+
+#include <cstdio>
+#include <deque>
+#include <fstream>
+#include <sstream>
+#include <string_view>
+
+#include "platform/host.h"
+#include "platform/keyboard.h"
+#include "platform/runtime.h"
+
+namespace kestrel {
+
+namespace {
+
+struct HeadlessState {
+  bool screen_available = true;
+  host::MouseSituation situation = host::MouseSituation::Driver;
+  std::int16_t x = 0, y = 0;
+  std::uint16_t buttons = 0;
+  bool cursor_visible = false;
+  std::deque<ScriptStep> script;
+};
+
+HeadlessState State;
+
+[[noreturn]] void Fail(const std::string& message) {
+  std::fprintf(stderr, "kestrel-headless: %s\n", message.c_str());
+  EndProgram(2);
+}
+
+void RunNextStep() {
+  if (State.script.empty()) {
+    std::fputs("script ended\n", stderr);
+    EndProgram(0);
+  }
+  ScriptStep& step = State.script.front();
+  switch (step.kind) {
+    case ScriptStep::Kind::Keys:
+      for (std::uint8_t code : step.codes) PushKeyCode(code);
+      break;
+    case ScriptStep::Kind::Move:
+      State.x = step.x;
+      State.y = step.y;
+      break;
+    case ScriptStep::Kind::MoveAndPress:
+      State.x = step.x;
+      State.y = step.y;
+      State.buttons |= step.buttons;
+      break;
+    case ScriptStep::Kind::Press:
+      State.buttons |= step.buttons;
+      break;
+    case ScriptStep::Kind::Release:
+      State.buttons &= static_cast<std::uint16_t>(~step.buttons);
+      break;
+    case ScriptStep::Kind::Pass:
+      if (--step.count > 0) return;
+      break;
+    case ScriptStep::Kind::Shot:
+      if (!WriteScreenPng(step.file)) Fail("cannot write " + step.file);
+      break;
+  }
+  State.script.pop_front();
+}
+
+[[noreturn]] void Usage() {
+  Fail("usage: kestrel-headless [--mouse=driver|none|iret|broken] [--no-display] SCRIPT");
+}
+
+}  // namespace
+
+void HeadlessReset() {
+  State = HeadlessState{};
+  ClearKeyboardBuffer();
+}
+
+void HeadlessSetScreenAvailable(bool available) { State.screen_available = available; }
+void HeadlessSetMouseSituation(host::MouseSituation situation) { State.situation = situation; }
+
+void HeadlessSetMouse(std::int16_t x, std::int16_t y, std::uint16_t buttons) {
+  State.x = x;
+  State.y = y;
+  State.buttons = buttons;
+}
+
+bool HeadlessDriverCursorVisible() { return State.cursor_visible; }
+
+void HeadlessLoadScript(const std::string& text) {
+  std::deque<ScriptStep> script;
+  std::istringstream lines(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(lines, line)) {
+    ++number;
+    std::vector<ScriptStep> steps;
+    std::string error;
+    if (!ParseScriptLine(line, steps, error)) {
+      Fail("script line " + std::to_string(number) + ": " + error);
+    }
+    script.insert(script.end(), steps.begin(), steps.end());
+  }
+  State.script = std::move(script);
+}
+
+std::size_t HeadlessPendingSteps() { return State.script.size(); }
+
+namespace host {
+
+void Start(int argc, char** argv) {
+  const char* script_path = nullptr;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--no-display") {
+      State.screen_available = false;
+    } else if (arg == "--mouse=driver") {
+      State.situation = MouseSituation::Driver;
+    } else if (arg == "--mouse=none") {
+      State.situation = MouseSituation::None;
+    } else if (arg == "--mouse=iret") {
+      State.situation = MouseSituation::Iret;
+    } else if (arg == "--mouse=broken") {
+      State.situation = MouseSituation::Broken;
+    } else if (arg.starts_with("-") || script_path != nullptr) {
+      Usage();
+    } else {
+      script_path = argv[i];
+    }
+  }
+  if (script_path == nullptr) Usage();
+  std::ifstream file(script_path, std::ios::binary);
+  if (!file) Fail(std::string("cannot read script ") + script_path);
+  std::ostringstream text;
+  text << file.rdbuf();
+  HeadlessLoadScript(text.str());
+}
+
+bool OpenScreen() { return State.screen_available; }
+void CloseScreen() {}
+
+void PollInput() { RunNextStep(); }
+void WaitInput() { RunNextStep(); }
+
+MouseSituation Mouse() { return State.situation; }
+
+void ReadMouse(std::uint16_t& buttons, std::int16_t& x, std::int16_t& y) {
+  buttons = State.buttons;
+  x = State.x;
+  y = State.y;
+}
+
+void ShowDriverCursor(bool visible) { State.cursor_visible = visible; }
+
+}  // namespace host
+
+}  // namespace kestrel
