@@ -1,0 +1,141 @@
+// Lines and circles. A line's pixels are fixed by its end points alone:
+// clipping picks the part of the pixel sequence that lies inside the bounds
+// and never moves an end point, so a clipped line lights exactly the inside
+// pixels of the unclipped one.
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/graphics.h"
+#include "platform/graphics_state.h"
+
+namespace kestrel {
+
+namespace gfx {
+
+namespace {
+
+using Wide = __int128;
+
+std::int64_t CeilDiv(Wide num, Wide den) { return static_cast<std::int64_t>((num + den - 1) / den); }
+
+}  // namespace
+
+// Along the major axis the line takes n = |major delta| steps; at step i the
+// minor coordinate has moved by q(i) = floor((2*i*m + n) / (2*n)), m being the
+// minor delta, i.e. i*m/n rounded with halves away from the start point. The
+// inside steps are found from that formula directly, so a line between points
+// billions of pixels apart costs no more than the pixels it lights.
+void DrawClippedLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+                     const PixelRect& bounds, std::uint16_t colour) {
+  const std::int64_t dx = x2 - x1;
+  const std::int64_t dy = y2 - y1;
+  const bool x_major = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+  const std::int64_t a0 = x_major ? x1 : y1;
+  const std::int64_t b0 = x_major ? y1 : x1;
+  const std::int64_t da = x_major ? dx : dy;
+  const std::int64_t db = x_major ? dy : dx;
+  const std::int64_t amin = x_major ? bounds.x1 : bounds.y1;
+  const std::int64_t amax = x_major ? bounds.x2 : bounds.y2;
+  const std::int64_t bmin = x_major ? bounds.y1 : bounds.x1;
+  const std::int64_t bmax = x_major ? bounds.y2 : bounds.x2;
+  const int sa = da < 0 ? -1 : 1;
+  const int sb = db < 0 ? -1 : 1;
+  const std::int64_t n = da < 0 ? -da : da;
+  const std::int64_t m = db < 0 ? -db : db;
+
+  // Steps whose major coordinate is inside.
+  std::int64_t lo = sa > 0 ? amin - a0 : a0 - amax;
+  std::int64_t hi = sa > 0 ? amax - a0 : a0 - amin;
+  lo = std::max<std::int64_t>(lo, 0);
+  hi = std::min(hi, n);
+  // Minor offsets that are inside.
+  const std::int64_t qlo = sb > 0 ? bmin - b0 : b0 - bmax;
+  const std::int64_t qhi = sb > 0 ? bmax - b0 : b0 - bmin;
+  if (lo > hi || qhi < 0 || qlo > m) return;
+  if (m > 0) {
+    if (qlo > 0) lo = std::max(lo, CeilDiv(Wide{2 * qlo - 1} * n, Wide{2} * m));
+    if (qhi < m) hi = std::min(hi, CeilDiv(Wide{2 * qhi + 1} * n, Wide{2} * m) - 1);
+    if (lo > hi) return;
+  }
+
+  if (n == 0) {
+    Plot(static_cast<int>(x1), static_cast<int>(y1), colour);
+    MarkChanged();
+    return;
+  }
+  const Wide two_n = Wide{2} * n;
+  const Wide num = Wide{2} * lo * m + n;
+  std::int64_t q = static_cast<std::int64_t>(num / two_n);
+  Wide r = num % two_n;
+  for (std::int64_t i = lo; i <= hi; ++i) {
+    const int a = static_cast<int>(a0 + sa * i);
+    const int b = static_cast<int>(b0 + sb * q);
+    if (x_major) {
+      Plot(a, b, colour);
+    } else {
+      Plot(b, a, colour);
+    }
+    r += 2 * m;
+    if (r >= two_n) {
+      r -= two_n;
+      ++q;
+    }
+  }
+  MarkChanged();
+}
+
+}  // namespace gfx
+
+using gfx::State;
+
+void Line(int x1, int y1, int x2, int y2) {
+  gfx::RequireGraphics();
+  const std::int64_t ox = State.viewport.x1;
+  const std::int64_t oy = State.viewport.y1;
+  gfx::DrawClippedLine(ox + x1, oy + y1, ox + x2, oy + y2, gfx::DrawBounds(), State.colour);
+}
+
+void LineTo(int x, int y) {
+  gfx::RequireGraphics();
+  Line(State.cp_x, State.cp_y, x, y);
+  State.cp_x = x;
+  State.cp_y = y;
+}
+
+// Midpoint circle, drawn by eight-fold symmetry so that it is the same in all
+// octants; radius 0 is the centre pixel alone.
+void Circle(int x, int y, std::uint16_t radius) {
+  gfx::RequireGraphics();
+  const std::int64_t cx = std::int64_t{State.viewport.x1} + x;
+  const std::int64_t cy = std::int64_t{State.viewport.y1} + y;
+  const gfx::PixelRect b = gfx::DrawBounds();
+  const std::uint16_t colour = State.colour;
+  const auto plot = [&](std::int64_t px, std::int64_t py) {
+    if (px >= b.x1 && px <= b.x2 && py >= b.y1 && py <= b.y2) {
+      gfx::Plot(static_cast<int>(px), static_cast<int>(py), colour);
+    }
+  };
+  std::int64_t dx = 0;
+  std::int64_t dy = radius;
+  std::int64_t d = 1 - std::int64_t{radius};
+  while (dx <= dy) {
+    plot(cx + dx, cy + dy);
+    plot(cx - dx, cy + dy);
+    plot(cx + dx, cy - dy);
+    plot(cx - dx, cy - dy);
+    plot(cx + dy, cy + dx);
+    plot(cx - dy, cy + dx);
+    plot(cx + dy, cy - dx);
+    plot(cx - dy, cy - dx);
+    if (d < 0) {
+      d += 2 * dx + 3;
+    } else {
+      d += 2 * (dx - dy) + 5;
+      --dy;
+    }
+    ++dx;
+  }
+  gfx::MarkChanged();
+}
+
+}  // namespace kestrel
