@@ -1,0 +1,37 @@
+// The shared ways of reading one line of the list file.
+#include "digidb/digifile.h"
+
+namespace kestrel {
+
+DigiFields ReadDigiFields(TextFile& file) {
+  DigiFields f;
+  f.Call = file.ReadField(7);
+  file.ReadField(1);
+  f.Locator = file.ReadField(7);
+  file.ReadField(1);
+  f.Kind = file.ReadField(2);
+  file.ReadField(1);
+  f.Frequency = file.ReadField(8);
+  return f;
+}
+
+DigiFieldsWithExtra ReadDigiFieldsWithExtra(TextFile& file) {
+  DigiFieldsWithExtra f;
+  f.Fields = ReadDigiFields(file);
+  file.ReadField(1);
+  f.Extra = file.ReadField(3);
+  file.SkipLine();
+  return f;
+}
+
+std::string ReadDigiLine(TextFile& file) { return file.ReadLine(255); }
+
+std::string LineCallPart(const std::string& line) { return line.substr(0, 7); }
+
+std::string LineDescription(const std::string& line) {
+  const std::size_t mark = line.find("),");
+  if (mark == std::string::npos) return line.size() > 1 ? line.substr(1, 60) : std::string();
+  return line.substr(mark + 2, 60);
+}
+
+}  // namespace kestrel

@@ -1,0 +1,147 @@
+// The digipeater loader and the reading patterns the other readers share.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "digidb/digifile.h"
+#include "digidb/digis.h"
+#include "digidb_fixture.h"
+
+namespace kestrel {
+namespace {
+
+using LoadDigisTest = test::DigiDbTest;
+
+TEST_F(LoadDigisTest, ReadsTheFixedColumnsOfEveryLine) {
+  WriteDigimap(
+      "DB0MUC  JN58SD   3  438.300   1 (DB0AGS),M\x81nchen\r\n"
+      "db0x    jo62qm   8  144.800 R01 (),Berlin\r\n");
+  LoadDigis();
+  ASSERT_EQ(DigiCount, 2);
+  EXPECT_EQ(Digis[1].Call, "DB0MUC ");
+  EXPECT_EQ(Digis[1].Locator, "JN58SD ");
+  EXPECT_EQ(Digis[1].Kind, " 3");
+  EXPECT_EQ(Digis[1].Frequency, " 438.300");
+  // Fields are kept as written; only the locator conversion folds case.
+  EXPECT_EQ(Digis[2].Call, "db0x   ");
+  EXPECT_EQ(Digis[2].Locator, "jo62qm ");
+  EXPECT_EQ(static_cast<long double>(Digis[2].Lon), 13.375L);
+  EXPECT_NEAR(static_cast<double>(Digis[2].Lat), 52.5208333333, 1e-9);
+}
+
+TEST_F(LoadDigisTest, CountsLinesByTheFileRules) {
+  const std::string full = Line("DB0AAA", "(),x");
+  const struct {
+    const char* name;
+    std::string bytes;
+    int count;
+  } cases[] = {
+      {"CR LF", full + "\r\n" + full + "\r\n", 2},
+      {"CR alone", full + "\r" + full + "\r", 2},
+      {"LF alone: one line", full + "\n" + full + "\n" + full + "\n", 1},
+      {"last line without a line end", full + "\r\n" + full, 2},
+      {"Ctrl-Z after the last line end", full + "\r\n" + full + "\r\n\x1a", 2},
+      {"Ctrl-Z inside a line", full + "\r\nDB0\x1a" + full + "\r\n" + full + "\r\n", 2},
+      {"blank line at the end", full + "\r\n\r\n", 2},
+      {"empty file", "", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteDigimap(c.bytes);
+    LoadDigis();
+    EXPECT_EQ(DigiCount, c.count);
+  }
+}
+
+TEST_F(LoadDigisTest, ShortAndBlankLinesGiveShortAndEmptyFields) {
+  WriteDigimap("DB0ABC  JO62\r\n\r\nDB0\r\n");
+  LoadDigis();
+  ASSERT_EQ(DigiCount, 3);
+  EXPECT_EQ(Digis[1].Call, "DB0ABC ");
+  EXPECT_EQ(Digis[1].Locator, "JO62");
+  EXPECT_EQ(Digis[1].Kind, "");
+  EXPECT_EQ(Digis[1].Frequency, "");
+  for (int n : {2, 3}) {
+    EXPECT_EQ(Digis[n].Locator, "");
+    EXPECT_EQ(Digis[n].Kind, "");
+    EXPECT_EQ(Digis[n].Frequency, "");
+  }
+  EXPECT_EQ(Digis[2].Call, "");
+  EXPECT_EQ(Digis[3].Call, "DB0");
+  // Missing locator characters count as their base characters: "JO62AA".
+  EXPECT_NEAR(static_cast<double>(Digis[1].Lon), 12 + 1 / 24.0, 1e-9);
+  EXPECT_NEAR(static_cast<double>(Digis[1].Lat), 52 + 1 / 48.0, 1e-9);
+  EXPECT_NEAR(static_cast<double>(Digis[2].Lon), -180 + 1 / 24.0, 1e-9);
+}
+
+TEST_F(LoadDigisTest, EmptyFileGivesOneEmptyEntry) {
+  WriteDigimap("");
+  LoadDigis();
+  ASSERT_EQ(DigiCount, 1);
+  EXPECT_EQ(Digis[1].Call, "");
+  EXPECT_EQ(Digis[1].Locator, "");
+  EXPECT_EQ(Digis[1].Kind, "");
+  EXPECT_EQ(Digis[1].Frequency, "");
+}
+
+TEST_F(LoadDigisTest, KeepsTheFirstThousandLines) {
+  std::string bytes;
+  for (int n = 1; n <= 1200; ++n) bytes += Line("L" + std::to_string(n), "()") + "\r\n";
+  WriteDigimap(bytes);
+  LoadDigis();
+  ASSERT_EQ(DigiCount, MaxDigis);
+  EXPECT_EQ(Digis[1].Call, "L1     ");
+  EXPECT_EQ(Digis[1000].Call, "L1000  ");
+}
+
+TEST_F(LoadDigisTest, MissingFileEndsWithError2) {
+  SetEndThrows(true);
+  testing::internal::CaptureStdout();
+  try {
+    LoadDigis();
+    ADD_FAILURE() << "LoadDigis returned";
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.status, 2);
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Runtime error 002 at LoadDigis (opening digimap.dat).\n");
+}
+
+TEST_F(LoadDigisTest, ReadingPatternsStayInStepWithTheTable) {
+  const std::string long_line = "DB0LNG  JO62QM   3  438.300   1 (" + std::string(250, 'A') + "),far";
+  WriteDigimap("DB0ABC  JO62QM   3  438.300 R01 (DB0X),Fernmeldeturm M\x81nchen\r\n"
+               "DB0S\r\n" +
+               long_line + "\r\nDB0LST  JO62QM   4  439.000   2 ()\r\n");
+  TextFile file;
+  file.Open("digimap.dat", "test");
+  const DigiFieldsWithExtra first = ReadDigiFieldsWithExtra(file);
+  EXPECT_EQ(first.Fields.Call, "DB0ABC ");
+  EXPECT_EQ(first.Fields.Frequency, " 438.300");
+  EXPECT_EQ(first.Extra, "R01");
+  const DigiFieldsWithExtra second = ReadDigiFieldsWithExtra(file);
+  EXPECT_EQ(second.Fields.Call, "DB0S");
+  EXPECT_EQ(second.Fields.Locator, "");
+  EXPECT_EQ(second.Extra, "");
+  const std::string third = ReadDigiLine(file);
+  EXPECT_EQ(third, long_line.substr(0, 255));  // the description lies beyond 255
+  EXPECT_EQ(ReadDigiFieldsWithExtra(file).Extra, "  2");
+  EXPECT_TRUE(file.Eof());
+  EXPECT_EQ(ReadDigiLine(file), "");  // reads past the end of a shortened file
+  file.Close();
+}
+
+TEST(LineParts, CallPartAndDescription) {
+  const std::string line = "DB0ABC  JO62QM   3  438.300 R01 (DB0X,DB0Y),Hotelturm (120 m)";
+  EXPECT_EQ(LineCallPart(line), "DB0ABC ");
+  EXPECT_EQ(LineCallPart("DB0"), "DB0");
+  EXPECT_EQ(LineDescription(line), "Hotelturm (120 m)");
+  EXPECT_EQ(LineDescription("DB0ABC (X),"), "");
+  EXPECT_EQ(LineDescription("DB0ABC (X) Turm"), "B0ABC (X) Turm");  // no ")," at all
+  EXPECT_EQ(LineDescription("D"), "");
+  EXPECT_EQ(LineDescription(""), "");
+  EXPECT_EQ(LineDescription("(X)," + std::string(70, 'd')), std::string(60, 'd'));
+  EXPECT_EQ(LineDescription(std::string(100, 'n')), std::string(60, 'n'));
+}
+
+}  // namespace
+}  // namespace kestrel

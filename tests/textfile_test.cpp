@@ -1,0 +1,150 @@
+// Sequential text files: line ends, Ctrl-Z, field reads and the error numbers
+// of failed opens and reads.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/runtime.h"
+#include "platform/textfile.h"
+#include "test_support.h"
+
+namespace kestrel {
+namespace {
+
+using test::ScopedCurrentDir;
+using test::TempDir;
+using test::WriteFileBytes;
+
+// The lines a reader sees, read the way the loader reads: the end test
+// follows each read, so an empty file gives one empty line.
+std::vector<std::string> ReadAllLines(const std::string& path, int max_length = 10000) {
+  TextFile file;
+  file.Open(path, "test");
+  std::vector<std::string> lines;
+  do {
+    lines.push_back(file.ReadLine(max_length));
+  } while (!file.Eof());
+  file.Close();
+  return lines;
+}
+
+TEST(TextFile, LineEndsAndEndOfFile) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"CR LF", "A\r\nB\r\n", {"A", "B"}},
+      {"CR alone", "A\rB\r", {"A", "B"}},
+      {"LF alone is an ordinary character", "A\nB\n", {"A\nB\n"}},
+      {"only one LF belongs to a CR", "A\r\n\nB\r\n", {"A", "\nB"}},
+      {"CR CR LF", "A\r\r\nB", {"A", "", "B"}},
+      {"Ctrl-Z after the last line end", "A\r\nB\r\n\x1a", {"A", "B"}},
+      {"Ctrl-Z inside a line", "A\r\nB\x1a" "C\r\nD\r\n", {"A", "B"}},
+      {"last line without a line end", "A\r\nB", {"A", "B"}},
+      {"blank line in the middle", "A\r\n\r\nB\r\n", {"A", "", "B"}},
+      {"blank line at the end", "A\r\n\r\n", {"A", ""}},
+      {"empty file", "", {""}},
+      {"only Ctrl-Z", "\x1a" "A\r\n", {""}},
+      {"NUL and code page 437 bytes", std::string("M\x81n\0ch\xff\r\n", 9), {std::string("M\x81n\0ch\xff", 7)}},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(WriteFileBytes(dir.File("f"), c.bytes));
+    EXPECT_EQ(ReadAllLines(dir.File("f")), c.lines);
+  }
+}
+
+TEST(TextFile, FieldsStopAtTheLineEndWithoutConsumingIt) {
+  TempDir dir;
+  ASSERT_TRUE(WriteFileBytes(dir.File("f"), "ABCDEFGHIJ\r\nK"));
+  TextFile file;
+  file.Open(dir.File("f"), "test");
+  EXPECT_EQ(file.ReadField(3), "ABC");
+  EXPECT_EQ(file.ReadField(100), "DEFGHIJ");
+  EXPECT_EQ(file.ReadField(3), "");  // at the line end
+  EXPECT_FALSE(file.Eof());
+  file.SkipLine();
+  EXPECT_EQ(file.ReadField(5), "K");
+  EXPECT_TRUE(file.Eof());
+  file.SkipLine();  // nothing left to skip
+  EXPECT_EQ(file.ReadField(2), "");
+  EXPECT_EQ(file.ReadLine(), "");
+  EXPECT_TRUE(file.Eof());
+  file.Close();
+}
+
+TEST(TextFile, LongLinesAreCutAndTheRestSkipped) {
+  TempDir dir;
+  // 300 characters, then a line whose CR closes the first buffer and whose LF
+  // opens the second.
+  const std::string first(300, 'x');
+  const std::string second(4096 - 302 - 1, 'y');
+  ASSERT_TRUE(WriteFileBytes(dir.File("f"), first + "\r\n" + second + "\r\nZ\r\n"));
+  EXPECT_EQ(ReadAllLines(dir.File("f"), 255),
+            (std::vector<std::string>{std::string(255, 'x'), std::string(255, 'y'), "Z"}));
+  EXPECT_EQ(ReadAllLines(dir.File("f")), (std::vector<std::string>{first, second, "Z"}));
+}
+
+// Runs `action` and gives the status of the run-time error report it ends in.
+template <typename Action>
+int EndStatus(Action action) {
+  SetEndThrows(true);
+  int status = -1;
+  try {
+    action();
+  } catch (const ProgramEnd& end) {
+    status = end.status;
+  }
+  SetEndThrows(false);
+  return status;
+}
+
+TEST(TextFile, FailuresEndWithTheSystemsErrorNumber) {
+  TempDir dir;
+  ScopedCurrentDir cwd(dir.Path());
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(EndStatus([] {
+              TextFile file;
+              file.Open("digimap.dat", "LoadDigis");
+            }),
+            2);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Runtime error 002 at LoadDigis (opening digimap.dat).\n");
+
+  // A directory opens but cannot be read.
+  ASSERT_EQ(mkdir("digimap.dat", 0755), 0);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(EndStatus([] {
+              TextFile file;
+              file.Open("digimap.dat", "BuildLinks");
+              file.Eof();
+            }),
+            21);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Runtime error 021 at BuildLinks (reading digimap.dat).\n");
+}
+
+// Run in a child process; as root the child first becomes nobody, since root
+// reads files regardless of their mode.
+TEST(TextFileDeathTest, UnreadableFileGivesError13) {
+  TempDir dir;
+  ASSERT_EQ(chmod(dir.Path().c_str(), 0755), 0);
+  ASSERT_TRUE(WriteFileBytes(dir.File("digimap.dat"), "A\r\n"));
+  ASSERT_EQ(chmod(dir.File("digimap.dat").c_str(), 0), 0);
+  EXPECT_EXIT(
+      {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::exit(99);
+        TextFile file;
+        file.Open(dir.File("digimap.dat"), "LoadDigis");
+      },
+      testing::ExitedWithCode(13), "");
+}
+
+}  // namespace
+}  // namespace kestrel
