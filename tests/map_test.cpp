@@ -1,0 +1,155 @@
+// The outline table and the drawn map of each view: coasts white, sea light
+// blue from separate seed areas, land green.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "map/outline.h"
+#include "map_fixture.h"
+
+namespace kestrel {
+namespace {
+
+using MapTest = test::MapScreenTest;
+
+constexpr std::uint8_t Green = 2, Red = 4, LightBlue = 9, White = 15;
+
+TEST(OutlineTable, MarkersStandAtTheirEntries) {
+  const std::set<int> expected = {1,   76,  80,  101, 114, 179, 187, 192, 217,
+                                  222, 226, 245, 249, 276, 281, 304, 313, 330};
+  std::set<int> markers;
+  int points = 0;
+  for (int i = 1; i <= OutlineEntries; ++i) {
+    if (Outline[i].Lat == PenUpMarker) {
+      markers.insert(i);
+      EXPECT_EQ(Outline[i].Lon, PenUpMarker) << i;
+    } else {
+      ++points;
+      EXPECT_GT(Outline[i].Lat, 40.0L) << i;
+      EXPECT_LT(Outline[i].Lat, 56.0L) << i;
+    }
+  }
+  EXPECT_EQ(markers, expected);
+  EXPECT_EQ(markers.size() - 1, 17u);  // polylines between the markers
+  EXPECT_EQ(points, 312);
+  // A few transcribed values, first, middle and last.
+  EXPECT_EQ(Outline[2].Lat, Real(54.0L));
+  EXPECT_EQ(Outline[2].Lon, Real(11.0L));
+  EXPECT_EQ(Outline[125].Lon, Real(-2.0L));
+  EXPECT_EQ(Outline[125].Lat, Real(49.75L));
+  EXPECT_EQ(Outline[329].Lat, Real(55.0L));
+  EXPECT_EQ(Outline[329].Lon, Real(-3.0L));
+}
+
+// A point on land well away from any line, per view.
+struct LandPoint {
+  char view;
+  long double lon, lat;
+};
+constexpr LandPoint LandPoints[] = {
+    {'0', 10.0L, 51.0L}, {'1', 10.0L, 51.0L}, {'2', 8.0L, 47.0L},
+    {'3', 2.0L, 47.0L},  {'4', 5.5L, 50.5L},  {'5', -1.5L, 52.5L},
+};
+
+TEST_F(MapTest, EachViewShowsWhiteOutlineBlueSeaGreenLand) {
+  for (const LandPoint& land : LandPoints) {
+    SCOPED_TRACE(std::string("view ") + land.view);
+    FreshMap(land.view);
+    int inside = 0;
+    for (int i = 1; i < OutlineEntries; ++i) {
+      if (Outline[i].Lat == PenUpMarker) continue;
+      const int x = ProjectX(Outline[i].Lon), y = ProjectY(Outline[i].Lat);
+      if (x < 0 || x > ScreenLayout.MapRight || y < 0 || y > ScreenLayout.MapBottom) continue;
+      ++inside;
+      EXPECT_EQ(At(x, y), White) << "entry " << i << " at " << x << "," << y;
+    }
+    EXPECT_GT(inside, 20);
+    for (int j = 1; j <= FillSeeds.SeedCount; ++j) {
+      EXPECT_EQ(At(FillSeeds.Seeds[j].x, FillSeeds.Seeds[j].y), LightBlue) << "seed " << j;
+    }
+    EXPECT_EQ(At(ProjectX(land.lon), ProjectY(land.lat)), Green);
+    // Nothing but land, sea and lines inside the frame.
+    for (int y = 0; y < ScreenLayout.MapBottom; ++y) {
+      for (int x = 0; x < ScreenLayout.MapRight; ++x) {
+        const std::uint8_t c = At(x, y);
+        ASSERT_TRUE(c == Green || c == LightBlue || c == White) << x << "," << y << " is " << +c;
+      }
+    }
+  }
+}
+
+TEST_F(MapTest, SeedsOfAViewFillSeparateAreas) {
+  for (const LandPoint& land : LandPoints) {
+    SCOPED_TRACE(std::string("view ") + land.view);
+    SetView(ViewRowForKey(land.view));
+    const SeedSet seeds = FillSeeds;
+    for (int j = 1; j <= seeds.SeedCount; ++j) {
+      FreshMap(land.view);
+      SetMapViewPort(true);
+      SetFillStyle(SolidFill, Red);
+      FloodFill(seeds.Seeds[j].x, seeds.Seeds[j].y, White);
+      SetMapViewPort(false);
+      for (int k = 1; k <= seeds.SeedCount; ++k) {
+        if (k == j) continue;
+        EXPECT_EQ(At(seeds.Seeds[k].x, seeds.Seeds[k].y), LightBlue)
+            << "seed " << j << " reaches seed " << k;
+      }
+      EXPECT_EQ(At(ProjectX(land.lon), ProjectY(land.lat)), Green) << "seed " << j;
+    }
+  }
+}
+
+TEST_F(MapTest, FranceSpainFirstSeedFillsOnlyTheCornerByPolyline16) {
+  FreshMap('3');
+  SetMapViewPort(true);
+  SetFillStyle(SolidFill, Red);
+  FloodFill(1, 1, White);
+  SetMapViewPort(false);
+  // Polyline 16 meets the top edge about 92 pixels in and dips to y 20.
+  int filled = 0;
+  for (int y = 0; y <= ScreenLayout.MapBottom; ++y) {
+    for (int x = 0; x <= ScreenLayout.MapRight; ++x) {
+      if (At(x, y) != Red) continue;
+      ++filled;
+      EXPECT_LT(x, 100);
+      EXPECT_LT(y, 30);
+    }
+  }
+  EXPECT_GT(filled, 100);
+  EXPECT_EQ(At(1, 300), LightBlue);
+}
+
+TEST_F(MapTest, RedrawPaintsOverSeaAndTheCornerAreaButKeepsOtherLand) {
+  // Swiss/Austria: (1, 1) lies on land, so that land area is repainted too.
+  struct Case {
+    char view;
+    long double lon, lat;
+    bool kept;
+  };
+  const Case cases[] = {
+      {'0', 10.0L, 51.0L, true},   // Germany, not reached from (1, 1)
+      {'0', -3.0L, 45.0L, false},  // Bay of Biscay
+      {'2', 6.5L, 47.8L, false},   // the land around (1, 1)
+      {'2', 10.0L, 44.0L, false},  // sea
+      {'2', 8.0L, 47.0L, true},    // Switzerland
+  };
+  for (const Case& c : cases) {
+    FreshMap(c.view);
+    const int x = ProjectX(c.lon), y = ProjectY(c.lat);
+    const std::uint8_t ground = At(x, y);
+    PutPixel(x, y, Red);
+    DrawMap();
+    EXPECT_EQ(At(x, y), c.kept ? Red : ground) << c.view << " " << static_cast<double>(c.lon);
+  }
+}
+
+TEST_F(MapTest, DrawMapLeavesTheUnclippedMapViewPort) {
+  SetViewPort(10, 10, 20, 20, true);
+  DrawMap();
+  // Unclipped with the origin at (0, 0): a pixel right of the map lands.
+  PutPixel(600, 470, Red);
+  EXPECT_EQ(At(600, 470), Red);
+}
+
+}  // namespace
+}  // namespace kestrel
