@@ -1,0 +1,90 @@
+// Fewest-hop route search: a label-setting search whose open set is a work
+// list threaded through the source and scanned linearly for its nearest member.
+#include "digidb/route.h"
+
+#include "digidb/digis.h"
+#include "digidb/links.h"
+
+namespace kestrel {
+
+std::array<std::int16_t, MaxRouteNodes + 1> RouteList;
+std::int16_t RouteLength = 0;
+
+namespace {
+
+constexpr std::int16_t Unreached = 9999;
+constexpr std::int16_t NoLink = 0;
+constexpr std::int16_t NeverListed = 0;
+constexpr std::int16_t EndOfList = -1;
+
+using WorkArray = std::array<std::int16_t, MaxRouteNodes + 1>;
+
+bool IsDigi(int n) { return n >= 1 && n <= DigiCount; }
+
+}  // namespace
+
+// Among equal distances the member nearest the front of the list wins, and
+// new members go to the front; that decides which of several equally short
+// routes is returned.
+bool FindRoute(std::int16_t source, std::int16_t destination) {
+  RouteLength = NoRouteLength;
+  if (!IsDigi(source) || !IsDigi(destination)) return false;
+
+  WorkArray first_link{};  // NoLink throughout
+  WorkArray dist{};
+  WorkArray next_in_list{};
+  int previous_from = 0;
+  for (int k = 1; k <= LinkCount; ++k) {
+    const int from = LinkFrom[k];
+    if (from != previous_from && IsDigi(from)) first_link[from] = static_cast<std::int16_t>(k);
+    previous_from = from;
+  }
+  for (int n = 1; n <= DigiCount; ++n) {
+    dist[n] = Unreached;
+    next_in_list[n] = NeverListed;
+  }
+  dist[source] = 0;
+  next_in_list[source] = EndOfList;
+
+  int current = source;
+  for (;;) {
+    if (first_link[current] != NoLink) {
+      for (int k = first_link[current]; k <= LinkCount && LinkFrom[k] == current; ++k) {
+        const int t = LinkTo[k];
+        if (!IsDigi(t)) continue;
+        const int d = dist[current] + LinkCost[k];
+        if (d < dist[t]) {
+          dist[t] = static_cast<std::int16_t>(d);
+          RouteList[t] = static_cast<std::int16_t>(current);
+          if (next_in_list[t] == NeverListed) {
+            next_in_list[t] = next_in_list[source];
+            next_in_list[source] = static_cast<std::int16_t>(t);
+          }
+        }
+      }
+    }
+    if (next_in_list[source] < 0) return false;
+
+    int best_before = source;
+    int before = source;
+    for (int m = next_in_list[source]; m > 0; before = m, m = next_in_list[m]) {
+      if (dist[m] < dist[next_in_list[best_before]]) best_before = before;
+    }
+    const int selected = next_in_list[best_before];
+    next_in_list[best_before] = next_in_list[selected];
+    if (selected == destination) break;
+    current = selected;
+  }
+
+  WorkArray backwards{};
+  int length = 0;
+  for (int n = destination;; n = RouteList[n]) {
+    backwards[++length] = static_cast<std::int16_t>(n);
+    if (n == source) break;
+  }
+  for (int i = 1; i <= length; ++i) RouteList[i] = backwards[length + 1 - i];
+  RouteLength = static_cast<std::int16_t>(length);
+  return true;
+}
+
+}  // namespace kestrel
