@@ -1,0 +1,302 @@
+// The window host: one SDL window titled KESTREL showing the screen at a
+// whole-number scale, real keys and a real mouse. Everything runs on the
+// program's thread from its input calls; the frame is presented from there
+// when it has changed, at most about 60 times a second and always before the
+// program blocks waiting for a key.
+#include <SDL.h>
+
+#include <array>
+#include <cstdio>
+
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/host.h"
+#include "platform/keyboard.h"
+#include "platform/palette.h"
+#include "platform/runtime.h"
+#include "platform/scancodes.h"
+#include "platform/screenfit.h"
+
+namespace kestrel::host {
+
+namespace {
+
+constexpr Uint32 FrameIntervalMs = 16;
+// How long a KeyPressed with nothing pending sleeps in the event wait; it
+// keeps a spinning main loop cheap without making keys feel late.
+constexpr int IdleWaitMs = 5;
+
+struct SdlState {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  std::array<Uint32, ScreenPixelsX * ScreenPixelsY> rgb{};
+  std::uint32_t presented_version = 0;
+  bool needs_present = true;  // the window lost its contents (exposed, resized)
+  Uint32 last_present = 0;
+  std::uint16_t buttons = 0;
+  std::int16_t x = 0, y = 0;
+  bool cursor_visible = false;
+};
+
+SdlState Sdl;
+
+ScreenFit CurrentFit() {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(Sdl.window, &width, &height);
+  return FitScreen(width, height);
+}
+
+void Present() {
+  const std::uint8_t* pixels = FramePixels();
+  for (std::size_t i = 0; i < Sdl.rgb.size(); ++i) {
+    const PaletteRgb& c = StandardPalette[pixels[i] & 0x0F];
+    Sdl.rgb[i] = 0xFF000000u | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
+  }
+  SDL_UpdateTexture(Sdl.texture, nullptr, Sdl.rgb.data(), ScreenPixelsX * 4);
+
+  int out_w = 0, out_h = 0;
+  SDL_GetRendererOutputSize(Sdl.renderer, &out_w, &out_h);
+  const ScreenFit fit = FitScreen(out_w, out_h);
+  const SDL_Rect target{fit.left, fit.top, ScreenPixelsX * fit.scale, ScreenPixelsY * fit.scale};
+  SDL_SetRenderDrawColor(Sdl.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(Sdl.renderer);
+  SDL_RenderCopy(Sdl.renderer, Sdl.texture, nullptr, &target);
+  SDL_RenderPresent(Sdl.renderer);
+
+  Sdl.presented_version = FrameVersion();
+  Sdl.needs_present = false;
+  Sdl.last_present = SDL_GetTicks();
+}
+
+bool PresentPending() { return Sdl.needs_present || FrameVersion() != Sdl.presented_version; }
+
+// Milliseconds until a pending frame may be shown; 0 when it may be now.
+Uint32 PresentDelay() {
+  const Uint32 since = SDL_GetTicks() - Sdl.last_present;
+  return since >= FrameIntervalMs ? 0 : FrameIntervalMs - since;
+}
+
+void PresentIfDue(bool now) {
+  if (PresentPending() && (now || PresentDelay() == 0)) Present();
+}
+
+void ToggleFullScreen() {
+  const bool full = (SDL_GetWindowFlags(Sdl.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(Sdl.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  Sdl.needs_present = true;
+}
+
+// The close button ends the program the way its own end command does.
+[[noreturn]] void CloseButton() {
+  CloseGraph();
+  TextMode(TextVideoMode);
+  ConsoleWriteLine("Programmende");
+  EndProgram(0);
+}
+
+bool PushNamedKey(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: PushKeyCode(CodeEnter); return true;
+    case SDLK_ESCAPE: PushKeyCode(CodeEsc); return true;
+    case SDLK_BACKSPACE: PushKeyCode(CodeBackspace); return true;
+    case SDLK_TAB: PushKeyCode(CodeTab); return true;
+    case SDLK_F12: PushExtendedKey(ScanF12); return true;
+    case SDLK_UP: PushExtendedKey(ScanUp); return true;
+    case SDLK_DOWN: PushExtendedKey(ScanDown); return true;
+    case SDLK_LEFT: PushExtendedKey(ScanLeft); return true;
+    case SDLK_RIGHT: PushExtendedKey(ScanRight); return true;
+    case SDLK_HOME: PushExtendedKey(ScanHome); return true;
+    case SDLK_END: PushExtendedKey(ScanEnd); return true;
+    case SDLK_PAGEUP: PushExtendedKey(ScanPgUp); return true;
+    case SDLK_PAGEDOWN: PushExtendedKey(ScanPgDn); return true;
+    case SDLK_INSERT: PushExtendedKey(ScanIns); return true;
+    case SDLK_DELETE: PushExtendedKey(ScanDel); return true;
+    default: break;
+  }
+  if (key >= SDLK_F1 && key <= SDLK_F10) {
+    PushExtendedKey(static_cast<std::uint8_t>(ScanF1 + (key - SDLK_F1)));
+    return true;
+  }
+  return false;
+}
+
+// Right Alt is AltGr on most European layouts: its characters arrive as text,
+// so only left Alt makes Alt+letter, and Ctrl with AltGr is not a control key.
+bool AltHeld(Uint16 mod) { return (mod & KMOD_LALT) != 0; }
+bool CtrlHeld(Uint16 mod) { return (mod & KMOD_CTRL) != 0 && (mod & KMOD_RALT) == 0; }
+
+void KeyDown(const SDL_KeyboardEvent& event) {
+  const SDL_Keycode key = event.keysym.sym;
+  const Uint16 mod = event.keysym.mod;
+  if (key == SDLK_F11 || (key == SDLK_RETURN && (mod & KMOD_ALT) != 0)) {
+    if (event.repeat == 0) ToggleFullScreen();
+    return;
+  }
+  if (AltHeld(mod) && key >= SDLK_a && key <= SDLK_z) {
+    PushExtendedKey(AltLetterScan[key - SDLK_a]);
+    return;
+  }
+  if (AltHeld(mod) && key >= SDLK_0 && key <= SDLK_9) {
+    PushExtendedKey(AltDigitScan[key == SDLK_0 ? 9 : key - SDLK_1]);
+    return;
+  }
+  if (CtrlHeld(mod) && key >= SDLK_a && key <= SDLK_z) {
+    PushKeyCode(CtrlLetterCode(static_cast<char>('a' + (key - SDLK_a))));
+    return;
+  }
+  // Printable keys are left to the text input event, so none counts twice.
+  PushNamedKey(key);
+}
+
+void TextInput(const SDL_TextInputEvent& event) {
+  const Uint16 mod = static_cast<Uint16>(SDL_GetModState());
+  if (AltHeld(mod) || CtrlHeld(mod)) return;  // already a key code from KeyDown
+  for (char c : Utf8ToCp437(event.text)) PushKeyCode(static_cast<std::uint8_t>(c));
+}
+
+void MovePointer(int window_x, int window_y) {
+  WindowToScreen(CurrentFit(), window_x, window_y, Sdl.x, Sdl.y);
+}
+
+std::uint16_t ButtonBit(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT: return 1;
+    case SDL_BUTTON_RIGHT: return 2;
+    case SDL_BUTTON_MIDDLE: return 4;
+    default: return 0;
+  }
+}
+
+// Handles one event; true when the button word changed, after which the
+// caller stops so that the program polls the new state before the next
+// change (a quick click is never lost between two polls).
+bool HandleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      CloseButton();
+    case SDL_KEYDOWN:
+      KeyDown(event.key);
+      break;
+    case SDL_TEXTINPUT:
+      TextInput(event.text);
+      break;
+    case SDL_MOUSEMOTION:
+      MovePointer(event.motion.x, event.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      MovePointer(event.button.x, event.button.y);
+      const std::uint16_t bit = ButtonBit(event.button.button);
+      const std::uint16_t before = Sdl.buttons;
+      if (event.type == SDL_MOUSEBUTTONDOWN) {
+        Sdl.buttons |= bit;
+      } else {
+        Sdl.buttons &= static_cast<std::uint16_t>(~bit);
+      }
+      return Sdl.buttons != before;
+    }
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        Sdl.needs_present = true;
+      }
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+void HandlePendingEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (HandleEvent(event)) return;
+  }
+}
+
+}  // namespace
+
+void Start(int /*argc*/, char** /*argv*/) {
+  // Ctrl+C in the terminal stops the program outright; only the window's
+  // close button takes the program's own way out.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+}
+
+bool OpenScreen() {
+  if (Sdl.window != nullptr) return true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  SDL_Rect usable{0, 0, ScreenPixelsX, ScreenPixelsY};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+    SDL_GetDisplayBounds(0, &usable);
+  }
+  const int scale = FitScreen(usable.w, usable.h).scale;
+  Sdl.window = SDL_CreateWindow("KESTREL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                ScreenPixelsX * scale, ScreenPixelsY * scale, SDL_WINDOW_RESIZABLE);
+  if (Sdl.window != nullptr) Sdl.renderer = SDL_CreateRenderer(Sdl.window, -1, 0);
+  if (Sdl.renderer != nullptr) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    Sdl.texture = SDL_CreateTexture(Sdl.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_STREAMING, ScreenPixelsX, ScreenPixelsY);
+  }
+  if (Sdl.texture == nullptr) {
+    CloseScreen();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(Sdl.window, ScreenPixelsX, ScreenPixelsY);
+  SDL_ShowCursor(Sdl.cursor_visible ? SDL_ENABLE : SDL_DISABLE);
+  SDL_StartTextInput();
+  Sdl.needs_present = true;
+  return true;
+}
+
+void CloseScreen() {
+  if (Sdl.texture != nullptr) SDL_DestroyTexture(Sdl.texture);
+  if (Sdl.renderer != nullptr) SDL_DestroyRenderer(Sdl.renderer);
+  if (Sdl.window != nullptr) SDL_DestroyWindow(Sdl.window);
+  Sdl.texture = nullptr;
+  Sdl.renderer = nullptr;
+  Sdl.window = nullptr;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void PollInput() {
+  if (Sdl.window == nullptr) return;
+  PresentIfDue(false);
+  if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+    // Sleep in the event wait; with a frame waiting, only until it is due.
+    const int wait = PresentPending() ? static_cast<int>(PresentDelay()) : IdleWaitMs;
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, wait) != 0) {
+      if (HandleEvent(event)) return;
+    }
+  }
+  HandlePendingEvents();
+  PresentIfDue(false);
+}
+
+void WaitInput() {
+  if (Sdl.window == nullptr) {
+    SDL_Delay(IdleWaitMs);
+    return;
+  }
+  PresentIfDue(true);
+  SDL_Event event;
+  if (SDL_WaitEvent(&event) != 0 && !HandleEvent(event)) HandlePendingEvents();
+}
+
+MouseSituation Mouse() { return MouseSituation::Driver; }
+
+void ReadMouse(std::uint16_t& buttons, std::int16_t& x, std::int16_t& y) {
+  buttons = Sdl.buttons;
+  x = Sdl.x;
+  y = Sdl.y;
+}
+
+void ShowDriverCursor(bool visible) {
+  Sdl.cursor_visible = visible;
+  if (Sdl.window != nullptr) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+}  // namespace kestrel::host
