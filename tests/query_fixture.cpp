@@ -1,0 +1,140 @@
+// The query tests' screen and network fixture (see query_fixture.h).
+#include "query_fixture.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "app/layout.h"
+#include "digidb/digis.h"
+#include "digidb/links.h"
+#include "map/markers.h"
+#include "map/view.h"
+#include "platform/graphics.h"
+#include "platform/host_headless.h"
+#include "platform/keyboard.h"
+#include "platform/runtime.h"
+#include "queries/queries.h"
+
+namespace kestrel::test {
+
+namespace {
+
+std::string Padded(const std::string& text, std::size_t width) {
+  std::string out = text;
+  out.resize(width, ' ');
+  return out;
+}
+
+void SetMapViewPort(bool clip) {
+  SetViewPort(ScreenLayout.MapLeft, ScreenLayout.MapTop, ScreenLayout.MapRight,
+              ScreenLayout.MapBottom, clip);
+}
+
+}  // namespace
+
+std::string DigiLine(const std::string& call, const std::string& locator,
+                     const std::string& links, const std::string& description,
+                     const std::string& kind, const std::string& frequency) {
+  return Padded(call, 7) + " " + Padded(locator, 7) + " " + kind + " " + frequency + "   1 (" +
+         links + ")," + description + "\r\n";
+}
+
+void QueryScreen::LoadNetwork(const std::string& file_text) {
+  HeadlessReset();
+  dir_ = std::make_unique<TempDir>();
+  ASSERT_TRUE(WriteFileBytes(dir_->File("digimap.dat"), file_text));
+  cwd_ = std::make_unique<ScopedCurrentDir>(dir_->Path());
+  OpenGraphics();
+  ASSERT_TRUE(GraphicsOpen());
+  SetView(ViewRowForKey('0'));
+  SetMapViewPort(true);
+  SetFillStyle(SolidFill, 2);
+  FloodFill(250, 230, 15);
+  SetMapViewPort(false);
+  LoadDigis();
+  BuildLinks();
+}
+
+void QueryScreen::ReplaceFile(const std::string& file_text) {
+  ASSERT_TRUE(WriteFileBytes(dir_->File("digimap.dat"), file_text));
+}
+
+void QueryScreen::RemoveFile() { ASSERT_EQ(0, unlink(dir_->File("digimap.dat").c_str())); }
+
+void QueryScreen::TearDown() {
+  if (GraphicsOpen()) CloseGraph();
+  DigiCount = 0;
+  LinkCount = 0;
+  RouteFrom = 0;
+  RouteTo = 0;
+  SetEndThrows(false);
+  ClearKeyboardBuffer();
+  HeadlessReset();
+  cwd_.reset();
+  dir_.reset();
+}
+
+void QueryScreen::Type(const std::string& text) {
+  for (char ch : text) PushKeyCode(static_cast<std::uint8_t>(ch));
+  PushKeyCode(13);
+}
+
+std::int16_t QueryScreen::X(std::int16_t n) { return ProjectX(Digis[n].Lon); }
+std::int16_t QueryScreen::Y(std::int16_t n) { return ProjectY(Digis[n].Lat); }
+
+std::uint8_t QueryScreen::Pixel(int x, int y) { return FramePixels()[y * ScreenPixelsX + x]; }
+
+// A line through the centre may cover one or two of the circle's compass
+// points, never all four.
+bool QueryScreen::Marked(std::int16_t n) {
+  const std::uint16_t colour = KindColour(Digis[n].Kind);
+  return Pixel(X(n) + 2, Y(n)) == colour || Pixel(X(n) - 2, Y(n)) == colour ||
+         Pixel(X(n), Y(n) + 2) == colour || Pixel(X(n), Y(n) - 2) == colour;
+}
+
+bool QueryScreen::LineDrawn(std::int16_t a, std::int16_t b, std::uint8_t colour) {
+  const int mx = (X(a) + X(b)) / 2;
+  const int my = (Y(a) + Y(b)) / 2;
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      if (Pixel(mx + dx, my + dy) == colour) return true;
+    }
+  }
+  return false;
+}
+
+std::vector<bool> QueryScreen::TextMask(int x1, int y1, int x2, int y2) {
+  std::vector<bool> mask;
+  for (int y = y1; y <= y2; ++y) {
+    for (int x = x1; x <= x2; ++x) mask.push_back(Pixel(x, y) == ScreenLayout.ColText);
+  }
+  return mask;
+}
+
+std::vector<bool> QueryScreen::RenderedMask(int x1, int y1, int x2, int y2, int y,
+                                            const PlacedTexts& texts) {
+  const std::uint16_t bytes = ImageSize(x1, y1, x2, y2);
+  std::vector<std::uint8_t> saved(bytes);
+  GetImage(x1, y1, x2, y2, saved.data());
+  SetViewPort(x1, y1, x2, y2, true);
+  ClearViewPort();
+  SetMapViewPort(false);
+  SetColor(static_cast<std::uint16_t>(ScreenLayout.ColText));
+  for (const auto& [x, text] : texts) OutTextXY(x, y, text);
+  std::vector<bool> mask = TextMask(x1, y1, x2, y2);
+  PutImage(x1, y1, saved.data(), CopyPut);
+  return mask;
+}
+
+void QueryScreen::ExpectStatusLine(const PlacedTexts& texts) {
+  const int y = ScreenLayout.StatusY;
+  const std::vector<bool> actual = TextMask(0, y, ScreenPixelsX - 1, ScreenPixelsY - 1);
+  const std::vector<bool> expected =
+      RenderedMask(0, y, ScreenPixelsX - 1, ScreenPixelsY - 1, y, texts);
+  std::string described;
+  for (const auto& [x, text] : texts) described += std::to_string(x) + ":\"" + text + "\" ";
+  EXPECT_EQ(expected, actual) << "status line differs from " << described;
+}
+
+}  // namespace kestrel::test
