@@ -1,6 +1,7 @@
 // Text output in the two fonts: the 8x8 bitmap font (all 256 code page 437
 // codes) and the stroked triplex font (codes 32..127). Only the glyphs' own
 // pixels are drawn; the background stays.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -79,9 +80,13 @@ void DrawBitmapText(std::int64_t x, std::int64_t y, const std::string& text, int
   gfx::MarkChanged();
 }
 
+// Once a font unit spans several pixels the strokes are drawn with a square
+// pen that wide, so that the parallel strokes of the triplex glyphs close up
+// instead of showing as hatching.
 void DrawStrokeText(std::int64_t x, std::int64_t y, const std::string& text, int size) {
   const gfx::PixelRect b = gfx::DrawBounds();
   const std::uint16_t colour = gfx::State.colour;
+  const int pen_width = std::max(1, (size * StrokeScaleNum * 2 + StrokeScaleDen) / (StrokeScaleDen * 2));
   std::int64_t pen = 0;  // font units from the text's left edge
   for (const char ch : text) {
     const StrokeGlyph& g = GlyphOf(static_cast<unsigned char>(ch));
@@ -96,7 +101,13 @@ void DrawStrokeText(std::int64_t x, std::int64_t y, const std::string& text, int
       }
       const std::int64_t px = x + UnitsToPixels(pen + p.x - g.left, size);
       const std::int64_t py = y + UnitsToPixels(p.y - StrokeTop, size);
-      if (down) gfx::DrawClippedLine(last_x, last_y, px, py, b, colour);
+      if (down) {
+        for (int oy = 0; oy < pen_width; ++oy) {
+          for (int ox = 0; ox < pen_width; ++ox) {
+            gfx::DrawClippedLine(last_x + ox, last_y + oy, px + ox, py + oy, b, colour);
+          }
+        }
+      }
       last_x = px;
       last_y = py;
       down = true;

@@ -1,0 +1,230 @@
+// Display services on the memory screen: opening, viewport, pixels, lines,
+// circles and the not-initialised error.
+#include <climits>
+#include <cstdlib>
+#include <functional>
+#include <random>
+
+#include "graphics_fixture.h"
+#include "platform/runtime.h"
+
+namespace kestrel::test {
+namespace {
+
+using GraphicsDraw = GraphicsTest;
+
+TEST_F(GraphicsDraw, InitGraphSetsTheDefaultsAndClearsTheScreen) {
+  SetColor(4);
+  PutPixel(10, 10, 4);
+  SetViewPort(100, 100, 200, 200, false);
+  MoveTo(5, 5);
+  std::int16_t driver = VGA;
+  std::int16_t mode = VGAHi;
+  InitGraph(driver, mode, "");
+  EXPECT_EQ(CurrentVideoMode(), GraphicsVideoMode);
+  EXPECT_EQ(GetColor(), 15);
+  EXPECT_EQ(GetX(), 0);
+  EXPECT_EQ(GetY(), 0);
+  EXPECT_TRUE(LitPixels().empty());
+  // Whole-screen viewport with clipping on: the origin is (0, 0) and pixels
+  // off the screen are dropped.
+  PutPixel(639, 479, 1);
+  PutPixel(640, 0, 1);
+  PutPixel(-1, 0, 1);
+  EXPECT_EQ(LitPixels(), (std::set<Pixel>{{639, 479}}));
+}
+
+TEST_F(GraphicsDraw, VideoModeFollowsOpenAndClose) {
+  EXPECT_EQ(CurrentVideoMode(), GraphicsVideoMode);
+  TextMode(3);
+  EXPECT_FALSE(GraphicsOpen());
+  EXPECT_EQ(CurrentVideoMode(), TextVideoMode);
+  HeadlessSetScreenAvailable(false);
+  std::int16_t driver = VGA;
+  std::int16_t mode = VGAHi;
+  InitGraph(driver, mode, "");
+  EXPECT_EQ(driver, grNotDetected);
+  EXPECT_FALSE(GraphicsOpen());
+  EXPECT_EQ(CurrentVideoMode(), TextVideoMode);
+}
+
+TEST_F(GraphicsDraw, PutPixelHonoursOriginAndClipping) {
+  SetViewPort(100, 50, 199, 149, true);
+  PutPixel(0, 0, 3);       // the viewport's corner
+  PutPixel(99, 99, 3);     // its opposite corner
+  PutPixel(100, 0, 3);     // right of it: clipped
+  PutPixel(-1, 5, 3);      // left of it: clipped
+  EXPECT_EQ(LitPixels(), (std::set<Pixel>{{100, 50}, {199, 149}}));
+  EXPECT_EQ(GetPixel(99, 99), 3);
+  SetViewPort(100, 50, 199, 149, false);
+  PutPixel(100, 0, 0x1F);  // clipping off: the whole screen, colour taken to 4 bits
+  PutPixel(-100, -50, 5);
+  EXPECT_EQ(At(200, 50), 15);
+  EXPECT_EQ(At(0, 0), 5);
+}
+
+TEST_F(GraphicsDraw, ClearViewPortClearsOnlyTheViewportAndHomesThePosition) {
+  SetViewPort(0, 0, 639, 479, false);
+  SetFillStyle(SolidFill, 6);
+  FloodFill(0, 0, 15);
+  SetViewPort(10, 20, 29, 39, true);
+  MoveTo(7, 7);
+  ClearViewPort();
+  EXPECT_EQ(GetX(), 0);
+  EXPECT_EQ(GetY(), 0);
+  EXPECT_EQ(At(10, 20), 0);
+  EXPECT_EQ(At(29, 39), 0);
+  EXPECT_EQ(At(9, 20), 6);
+  EXPECT_EQ(At(30, 39), 6);
+  EXPECT_EQ(At(29, 40), 6);
+}
+
+TEST_F(GraphicsDraw, LineLightsBresenhamPixelsWithBothEndPoints) {
+  struct Case {
+    int x1, y1, x2, y2;
+    std::set<Pixel> pixels;
+  };
+  const Case cases[] = {
+      {2, 3, 6, 5, {{2, 3}, {3, 4}, {4, 4}, {5, 5}, {6, 5}}},
+      {6, 5, 2, 3, {{6, 5}, {5, 4}, {4, 4}, {3, 3}, {2, 3}}},
+      {4, 1, 4, 4, {{4, 1}, {4, 2}, {4, 3}, {4, 4}}},
+      {1, 1, 4, 1, {{1, 1}, {2, 1}, {3, 1}, {4, 1}}},
+      {3, 0, 1, 6, {{3, 0}, {3, 1}, {2, 2}, {2, 3}, {2, 4}, {1, 5}, {1, 6}}},
+      {7, 7, 7, 7, {{7, 7}}},
+      {0, 0, 3, 3, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},
+  };
+  for (const Case& c : cases) {
+    ClearScreen();
+    Line(c.x1, c.y1, c.x2, c.y2);
+    EXPECT_EQ(LitPixels(), c.pixels) << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2;
+  }
+}
+
+TEST_F(GraphicsDraw, LineToDrawsFromAndMovesTheCurrentPosition) {
+  SetViewPort(100, 100, 300, 300, false);
+  MoveTo(0, 0);
+  LineTo(3, 0);
+  MoveRel(-8, 2);
+  EXPECT_EQ(GetX(), -5);
+  EXPECT_EQ(GetY(), 2);
+  LineTo(-5, 3);
+  EXPECT_EQ(LitPixels(), (std::set<Pixel>{{100, 100}, {101, 100}, {102, 100}, {103, 100}, {95, 102}, {95, 103}}));
+}
+
+// The contract of clipping: a clipped line lights exactly the pixels of the
+// same line drawn without clipping that lie inside the viewport.
+TEST_F(GraphicsDraw, ClippedLineLightsTheInsidePixelsOfTheUnclippedLine) {
+  constexpr int L = 200, T = 120, R = 420, B = 330;
+  std::mt19937 random(4711);
+  std::uniform_int_distribution<int> x_of(0, 639);
+  std::uniform_int_distribution<int> y_of(0, 479);
+  for (int n = 0; n < 300; ++n) {
+    const int x1 = x_of(random), y1 = y_of(random), x2 = x_of(random), y2 = y_of(random);
+    ClearScreen();
+    Line(x1, y1, x2, y2);
+    std::set<Pixel> expected;
+    for (const Pixel& p : LitPixels()) {
+      if (p.first >= L && p.first <= R && p.second >= T && p.second <= B) expected.insert(p);
+    }
+    ClearScreen();
+    SetViewPort(L, T, R, B, true);
+    Line(x1 - L, y1 - T, x2 - L, y2 - T);
+    ASSERT_EQ(LitPixels(), expected) << x1 << "," << y1 << " to " << x2 << "," << y2;
+  }
+}
+
+TEST_F(GraphicsDraw, LinesFarOutsideSixteenBitsAreClippedExactly) {
+  // Slope 1/2 through the origin: on the screen the pixels are y = (x + 1) / 2.
+  Line(-2000000000, -1000000000, 2000000000, 1000000000);
+  std::set<Pixel> expected;
+  for (int x = 0; x < ScreenPixelsX; ++x) expected.insert({x, (x + 1) / 2});
+  EXPECT_EQ(LitPixels(), expected);
+
+  ClearScreen();
+  Line(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+  expected.clear();
+  for (int i = 0; i < ScreenPixelsY; ++i) expected.insert({i, i});
+  EXPECT_EQ(LitPixels(), expected);
+
+  // Lines that pass by the screen draw nothing, whatever the viewport offset.
+  ClearScreen();
+  SetViewPort(500, 460, 639, 479, false);
+  Line(INT_MIN, INT_MIN, INT_MAX, INT_MIN);
+  Line(INT_MIN, INT_MAX, INT_MAX, INT_MAX);
+  Line(INT_MAX, INT_MIN, INT_MAX, INT_MAX);
+  Line(-2000000000, 500000000, 2000000000, 1900000000);
+  Line(INT_MAX, INT_MAX, INT_MAX, INT_MAX);
+  EXPECT_TRUE(LitPixels().empty());
+}
+
+TEST_F(GraphicsDraw, CircleOfRadiusTwoIsASymmetricRing) {
+  Circle(10, 10, 2);
+  const std::set<Pixel> ring = {{8, 9},  {8, 10},  {8, 11},  {12, 9}, {12, 10}, {12, 11},
+                                {9, 8},  {10, 8},  {11, 8},  {9, 12}, {10, 12}, {11, 12}};
+  EXPECT_EQ(LitPixels(), ring);
+}
+
+TEST_F(GraphicsDraw, CircleIsClippedAtTheViewport) {
+  SetViewPort(0, 0, 99, 99, true);
+  SetColor(2);
+  Circle(0, 50, 20);
+  Circle(INT_MAX, INT_MIN, 60000);
+  for (const Pixel& p : LitPixels()) EXPECT_LE(p.first, 99);
+  EXPECT_EQ(At(0, 30), 2);
+  EXPECT_EQ(At(0, 70), 2);
+  EXPECT_EQ(At(20, 50), 2);
+}
+
+TEST_F(GraphicsDraw, FrameVersionChangesWhenDrawing) {
+  const std::uint32_t before = FrameVersion();
+  Line(0, 0, 10, 10);
+  EXPECT_NE(FrameVersion(), before);
+}
+
+// Every drawing, text or style operation needs an open display.
+TEST(GraphicsClosed, OperationsEndWithTheBgiError) {
+  const std::pair<const char*, std::function<void()>> operations[] = {
+      {"Line", [] { Line(0, 0, 5, 5); }},
+      {"PutPixel", [] { PutPixel(1, 1, 15); }},
+      {"SetColor", [] { SetColor(3); }},
+      {"SetViewPort", [] { SetViewPort(0, 0, 10, 10, true); }},
+      {"ClearViewPort", [] { ClearViewPort(); }},
+      {"Circle", [] { Circle(50, 50, 2); }},
+      {"FloodFill", [] { FloodFill(1, 1, 15); }},
+      {"SetTextStyle", [] { SetTextStyle(TriplexFont, HorizDir, 8); }},
+      {"OutTextXY", [] { OutTextXY(0, 0, "x"); }},
+      {"PutImage", [] {
+         const std::uint8_t block[5] = {0, 0, 0, 0, 7};
+         PutImage(0, 0, block, CopyPut);
+       }},
+  };
+  HeadlessReset();
+  CloseGraph();
+  SetEndThrows(true);
+  for (const auto& [name, operation] : operations) {
+    testing::internal::CaptureStdout();
+    int status = -1;
+    try {
+      operation();
+    } catch (const ProgramEnd& end) {
+      status = end.status;
+    }
+    EXPECT_EQ(status, 1) << name;
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "BGI Error: Graphics not initialized (use InitGraph)\n") << name;
+  }
+  SetEndThrows(false);
+}
+
+TEST(GraphicsClosed, DrawingBeforeInitGraphExitsWithStatusOne) {
+  EXPECT_EXIT(
+      {
+        HeadlessReset();
+        CloseGraph();
+        Line(0, 0, 1, 1);
+        std::exit(0);
+      },
+      testing::ExitedWithCode(1), "");
+}
+
+}  // namespace
+}  // namespace kestrel::test

@@ -1,0 +1,183 @@
+// Flood fill and saved image blocks on the memory screen.
+#include <vector>
+
+#include "graphics_fixture.h"
+
+namespace kestrel::test {
+namespace {
+
+using GraphicsFill = GraphicsTest;
+using GraphicsImage = GraphicsTest;
+
+void DrawBox(int x1, int y1, int x2, int y2) {
+  Line(x1, y1, x2, y1);
+  Line(x2, y1, x2, y2);
+  Line(x2, y2, x1, y2);
+  Line(x1, y2, x1, y1);
+}
+
+TEST_F(GraphicsFill, DoesNotLeakThroughTheDiagonalStepsOfALine) {
+  // A box cut in two by its diagonal, whose pixels touch only at corners.
+  SetColor(15);
+  DrawBox(10, 10, 40, 40);
+  Line(10, 10, 40, 40);
+  SetFillStyle(SolidFill, 9);
+  FloodFill(30, 15, 15);
+  for (int y = 11; y < 40; ++y) {
+    for (int x = 11; x < 40; ++x) {
+      if (x == y) continue;
+      ASSERT_EQ(At(x, y), x > y ? 9 : 0) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(At(9, 9), 0);
+}
+
+TEST_F(GraphicsFill, RepaintsEveryColourButTheBorderIncludingItsOwn) {
+  SetColor(15);
+  DrawBox(100, 100, 120, 110);
+  PutPixel(105, 105, 9);  // already the fill colour
+  PutPixel(106, 105, 4);
+  Line(101, 108, 115, 108);  // border pixels inside, with a way round them
+  SetColor(9);
+  Line(101, 103, 119, 103);  // a whole row of the fill colour
+  SetFillStyle(SolidFill, 9);
+  FloodFill(110, 105, 15);
+  for (int y = 101; y < 110; ++y) {
+    for (int x = 101; x < 120; ++x) {
+      ASSERT_EQ(At(x, y), y == 108 && x <= 115 ? 15 : 9) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(At(100, 105), 15);
+  EXPECT_EQ(At(99, 105), 0);
+}
+
+TEST_F(GraphicsFill, SeedOnTheBorderOrOutsideTheBoundsPaintsNothing) {
+  SetColor(15);
+  Line(0, 5, 639, 5);
+  SetFillStyle(SolidFill, 2);
+  FloodFill(20, 5, 15);
+  SetViewPort(100, 100, 199, 199, true);
+  FloodFill(100, 0, 15);
+  FloodFill(-1, 0, 15);
+  EXPECT_EQ(LitPixels().size(), 640u);
+}
+
+// The bounds of the fill: the viewport when clipping is on, the screen when
+// it is off; the seed is relative to the viewport either way.
+TEST_F(GraphicsFill, IsBoundedByTheViewportOnlyWhenClipping) {
+  for (const bool clip : {true, false}) {
+    ClearScreen();
+    SetViewPort(100, 100, 199, 149, clip);
+    SetFillStyle(SolidFill, 9);
+    FloodFill(10, 10, 15);
+    int inside = 0;
+    int outside = 0;
+    for (const Pixel& p : LitPixels()) {
+      const bool in = p.first >= 100 && p.first <= 199 && p.second >= 100 && p.second <= 149;
+      (in ? inside : outside) += 1;
+    }
+    EXPECT_EQ(inside, 100 * 50) << clip;
+    EXPECT_EQ(outside, clip ? 0 : ScreenPixelsX * ScreenPixelsY - 100 * 50) << clip;
+  }
+}
+
+TEST_F(GraphicsFill, FillsAWindingRegionCompletely) {
+  // A comb of walls open at alternating ends forces the fill to turn back on
+  // itself through every gap.
+  SetViewPort(0, 0, 200, 100, true);
+  SetColor(15);
+  for (int x = 10; x < 200; x += 10) {
+    if ((x / 10) % 2 == 1) {
+      Line(x, 0, x, 90);
+    } else {
+      Line(x, 10, x, 100);
+    }
+  }
+  SetFillStyle(SolidFill, 3);
+  FloodFill(5, 50, 15);
+  int unfilled = 0;
+  for (int y = 0; y <= 100; ++y) {
+    for (int x = 0; x <= 200; ++x) unfilled += At(x, y) == 0;
+  }
+  EXPECT_EQ(unfilled, 0);
+}
+
+// Image blocks.
+
+std::vector<std::uint8_t> ReadBlock(int x1, int y1, int x2, int y2) {
+  // Room beyond the block's size shows whether GetImage writes past it.
+  std::vector<std::uint8_t> block(ImageSize(x1, y1, x2, y2) + 16u, 0xEE);
+  GetImage(x1, y1, x2, y2, block.data());
+  return block;
+}
+
+TEST_F(GraphicsImage, SizesAreWhatGetImageFills) {
+  for (const auto& [w, h] : {std::pair{9, 15}, std::pair{16, 16}}) {
+    const std::vector<std::uint8_t> block = ReadBlock(3, 4, 3 + w - 1, 4 + h - 1);
+    const std::size_t size = ImageSize(0, 0, w - 1, h - 1);
+    EXPECT_EQ(size, 4u + static_cast<std::size_t>(w * h));
+    for (std::size_t i = size; i < block.size(); ++i) ASSERT_EQ(block[i], 0xEE);
+  }
+}
+
+TEST_F(GraphicsImage, CopyRoundTripRestoresTheScreenExactly) {
+  for (int y = 0; y < 15; ++y) {
+    for (int x = 0; x < 9; ++x) PutPixel(20 + x, 30 + y, static_cast<std::uint16_t>((x * 3 + y) % 16));
+  }
+  const std::vector<std::uint8_t> block = ReadBlock(20, 30, 28, 44);
+  SetViewPort(200, 100, 400, 300, true);
+  PutImage(-10, -10, block.data(), CopyPut);  // placement ignores the viewport's clipping
+  for (int y = 0; y < 15; ++y) {
+    for (int x = 0; x < 9; ++x) ASSERT_EQ(At(190 + x, 90 + y), At(20 + x, 30 + y));
+  }
+  EXPECT_EQ(At(189, 95), 0);
+  EXPECT_EQ(At(199, 95), 0);
+  EXPECT_EQ(At(195, 105), 0);
+}
+
+TEST_F(GraphicsImage, ModesCombineColourNumbersBitByBit) {
+  struct Case {
+    std::uint16_t mode;
+    std::uint8_t result;
+  };
+  // Screen 1010b under a block pixel of 0110b.
+  const Case cases[] = {{CopyPut, 6}, {XorPut, 12}, {OrPut, 14}, {AndPut, 2}};
+  const std::uint8_t block[5] = {0, 0, 0, 0, 6};
+  for (const Case& c : cases) {
+    PutPixel(50, 50, 10);
+    PutImage(50, 50, block, c.mode);
+    EXPECT_EQ(At(50, 50), c.result) << c.mode;
+  }
+}
+
+TEST_F(GraphicsImage, PlacementIsCheckedAgainstTheScreen) {
+  std::vector<std::uint8_t> block(ImageSize(0, 0, 15, 15));
+  block[0] = 15;
+  block[2] = 15;
+  std::fill(block.begin() + 4, block.end(), 7);
+  struct Case {
+    int vx, vy, x, y;
+    std::size_t pixels;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 0, 256},         // top-left corner
+      {0, 0, -1, 0, 0},          // starts left of the screen
+      {0, 0, 0, -1, 0},          // starts above it
+      {0, 0, 624, 0, 256},       // last column 639
+      {0, 0, 625, 0, 0},         // last column 640
+      {0, 0, 10, 470, 160},      // cut after row 479
+      {0, 0, 10, 480, 0},        // wholly below
+      {100, 100, -100, -100, 256},  // relative to the viewport origin
+      {100, 100, -101, 0, 0},
+      {100, 100, 525, 0, 0},
+  };
+  for (const Case& c : cases) {
+    ClearScreen();
+    SetViewPort(c.vx, c.vy, 639, 479, true);
+    PutImage(c.x, c.y, block.data(), CopyPut);
+    EXPECT_EQ(LitPixels().size(), c.pixels) << c.vx << "," << c.vy << " at " << c.x << "," << c.y;
+  }
+}
+
+}  // namespace
+}  // namespace kestrel::test
