@@ -216,6 +216,15 @@ void HandlePendingEvents() {
   }
 }
 
+// SDL falls back to drivers that show nothing when no display server is
+// reachable; those count as no screen unless the user asked for one.
+bool RealDisplay() {
+  if (SDL_getenv("SDL_VIDEODRIVER") != nullptr) return true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver != nullptr && SDL_strcmp(driver, "offscreen") != 0 && SDL_strcmp(driver, "dummy") != 0 &&
+         SDL_strcmp(driver, "evdev") != 0;
+}
+
 }  // namespace
 
 void Start(int /*argc*/, char** /*argv*/) {
@@ -227,6 +236,10 @@ void Start(int /*argc*/, char** /*argv*/) {
 bool OpenScreen() {
   if (Sdl.window != nullptr) return true;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  if (!RealDisplay()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
   SDL_Rect usable{0, 0, ScreenPixelsX, ScreenPixelsY};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
     SDL_GetDisplayBounds(0, &usable);
