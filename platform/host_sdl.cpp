@@ -24,7 +24,7 @@ namespace {
 constexpr Uint32 FrameIntervalMs = 16;
 // How long a KeyPressed with nothing pending sleeps in the event wait; it
 // keeps a spinning main loop cheap without making keys feel late.
-constexpr int IdleWaitMs = 5;
+constexpr int IdleWaitMs = 10;
 
 struct SdlState {
   SDL_Window* window = nullptr;
