@@ -3,10 +3,11 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "digidb/digifile.h"
 #include "digidb/digis.h"
-#include "digidb/locator.h"
+#include "digidb/linklist.h"
 #include "platform/textfile.h"
 
 namespace kestrel {
@@ -18,11 +19,8 @@ std::int16_t LinkCount = 0;
 
 namespace {
 
-constexpr std::size_t KeyWidth = 6;
-using CallKey = std::array<char, KeyWidth>;
-
 struct KeyEntry {
-  CallKey Key;
+  LinkName Key;
   std::int16_t Number;
   bool operator<(const KeyEntry& other) const {
     return Key != other.Key ? Key < other.Key : Number < other.Number;
@@ -39,30 +37,15 @@ int KeyIndexSize = 0;
 void BuildKeyIndex() {
   KeyIndexSize = 0;
   for (int m = 1; m <= DigiCount; ++m) {
-    const std::string& call = Digis[m].Call;
-    if (call.size() < KeyWidth) continue;
-    KeyEntry& e = KeyIndex[KeyIndexSize++];
-    for (std::size_t i = 0; i < KeyWidth; ++i) {
-      e.Key[i] = call[i];
-      UpCaseChar(e.Key[i]);
-    }
+    KeyEntry& e = KeyIndex[KeyIndexSize];
+    if (!MakeCallKey(Digis[m].Call, e.Key)) continue;
     e.Number = static_cast<std::int16_t>(m);
+    ++KeyIndexSize;
   }
   std::sort(KeyIndex.begin(), KeyIndex.begin() + KeyIndexSize);
 }
 
-// The entry's first six characters, filled with blanks, upper-cased.
-CallKey EntryName(const std::string& line, std::size_t begin, std::size_t end) {
-  CallKey name;
-  name.fill(' ');
-  for (std::size_t i = 0; i < KeyWidth && begin + i < end; ++i) {
-    name[i] = line[begin + i];
-    UpCaseChar(name[i]);
-  }
-  return name;
-}
-
-void AddLinksTo(std::int16_t from, const CallKey& name, int& next_free) {
+void AddLinksTo(std::int16_t from, const LinkName& name, int& next_free) {
   const auto first = std::lower_bound(KeyIndex.begin(), KeyIndex.begin() + KeyIndexSize,
                                       KeyEntry{name, 0});
   for (auto it = first; it != KeyIndex.begin() + KeyIndexSize && it->Key == name; ++it) {
@@ -74,19 +57,10 @@ void AddLinksTo(std::int16_t from, const CallKey& name, int& next_free) {
   }
 }
 
-// The list runs from the line's first "(" to the first ")" behind it; entries
-// are split at "," and a "," directly before the ")" adds no entry.
 void AddLineLinks(std::int16_t from, const std::string& line, int& next_free) {
-  const std::size_t open = line.find('(');
-  if (open == std::string::npos) return;
-  const std::size_t close = line.find(')', open + 1);
-  if (close == std::string::npos) return;
-  std::size_t pos = open + 1;
-  while (pos != close) {
-    const std::size_t end = std::min(line.find(',', pos), close);
-    AddLinksTo(from, EntryName(line, pos, end), next_free);
-    pos = end == close ? close : end + 1;
-  }
+  ForEachLinkName(line, [&](std::string_view, const LinkName& name) {
+    AddLinksTo(from, name, next_free);
+  });
 }
 
 }  // namespace
