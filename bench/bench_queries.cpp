@@ -1,0 +1,90 @@
+// The queries on the maximum list: the three that read the list file (map
+// click, call, frequency) beside one plain read of the file, and Autorouting
+// over the longest route it still prints beside a plain breadth-first search.
+// The typing is queued in the keyboard buffer before each run.
+#include "app/mainloop.h"
+#include "bench_support.h"
+#include "digidb/digis.h"
+#include "digidb/route.h"
+#include "map/view.h"
+#include "max_network.h"
+#include "platform/runtime.h"
+#include "queries/queries.h"
+
+namespace kestrel::bench {
+
+namespace {
+
+// Runs `query` once per iteration; a program end inside it spoils the run.
+template <typename Query>
+void RunQuery(benchmark::State& state, Query query) {
+  try {
+    for (auto _ : state) query();
+  } catch (const ProgramEnd& end) {
+    state.SkipWithError(("the program ended with status " + std::to_string(end.status)).c_str());
+  }
+}
+
+void ReadFileOnce(benchmark::State& state) {
+  const auto& setup = MaxNetwork();
+  for (auto _ : state) benchmark::DoNotOptimize(ReadFilePlain());
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(setup.FileText.size()));
+}
+BENCHMARK(ReadFileOnce)->Unit(benchmark::kMicrosecond);
+
+// A click on the last line's marker: the whole file is read to reach it.
+void ClickIdentify(benchmark::State& state) {
+  ResetToStartUp();
+  ClickX = ProjectX(Digis[DigiCount].Lon);
+  ClickY = ProjectY(Digis[DigiCount].Lat);
+  RunQuery(state, [] { IdentifyDigiByClick(); });
+}
+BENCHMARK(ClickIdentify)->Unit(benchmark::kMicrosecond);
+
+// F4 for the last line's call.
+void F4FindCall(benchmark::State& state) {
+  ResetToStartUp();
+  const std::string call = MaxNetworkCall(DigiCount);
+  RunQuery(state, [&call] {
+    TypeLine(call);
+    FindDigiByCall();
+  });
+}
+BENCHMARK(F4FindCall)->Unit(benchmark::kMicrosecond);
+
+// F5 for the frequency of every other line: 500 markers.
+void F5FindFrequency(benchmark::State& state) {
+  ResetToStartUp();
+  RunQuery(state, [] {
+    TypeLine(CommonFrequency);
+    FindDigisByFrequency();
+  });
+}
+BENCHMARK(F5FindFrequency)->Unit(benchmark::kMicrosecond);
+
+void F6Autorouting(benchmark::State& state) {
+  const RoutePair pair = MaxNetwork().LongestShown;
+  ResetToStartUp();
+  const std::string from = MaxNetworkCall(pair.From);
+  const std::string to = MaxNetworkCall(pair.To);
+  RunQuery(state, [&] {
+    TypeLine(from);
+    TypeLine(to);
+    Autorouting();
+  });
+  state.counters["hops"] = RouteLength - 1;
+  if (RouteLength - 1 != pair.Hops) state.SkipWithError("not the expected route");
+}
+BENCHMARK(F6Autorouting)->Unit(benchmark::kMicrosecond);
+
+void BreadthFirstShown(benchmark::State& state) {
+  const RoutePair pair = MaxNetwork().LongestShown;
+  ResetToStartUp();
+  for (auto _ : state) benchmark::DoNotOptimize(BreadthFirstHops(pair.From, pair.To));
+}
+BENCHMARK(BreadthFirstShown)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+}  // namespace kestrel::bench

@@ -1,0 +1,146 @@
+// The common ground of the benchmarks (see bench_support.h).
+#include "bench_support.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/layout.h"
+#include "digidb/capacities.h"
+#include "digidb/digis.h"
+#include "digidb/links.h"
+#include "map/mapdraw.h"
+#include "map/view.h"
+#include "max_network.h"
+#include "mouse/mouse.h"
+#include "platform/graphics.h"
+#include "platform/host_headless.h"
+#include "platform/keyboard.h"
+#include "platform/runtime.h"
+
+namespace kestrel::bench {
+
+namespace {
+
+std::string ScratchDir;
+
+[[noreturn]] void SetupFailed(const std::string& what) {
+  std::fprintf(stderr, "benchmark set-up failed: %s\n", what.c_str());
+  std::exit(3);
+}
+
+void RemoveScratch() {
+  if (!ScratchDir.empty()) std::filesystem::remove_all(ScratchDir);
+}
+
+void WriteListFile(const std::string& text) {
+  std::array<char, 64> dir_template{};
+  std::snprintf(dir_template.data(), dir_template.size(), "%s",
+                (std::filesystem::temp_directory_path() / "kestrel-bench-XXXXXX").c_str());
+  if (mkdtemp(dir_template.data()) == nullptr) SetupFailed("no scratch folder");
+  ScratchDir = dir_template.data();
+  std::atexit(RemoveScratch);
+  if (chdir(ScratchDir.c_str()) != 0) SetupFailed("cannot enter " + ScratchDir);
+  std::FILE* out = std::fopen(std::string(DigiFileName).c_str(), "wb");
+  if (out == nullptr || std::fwrite(text.data(), 1, text.size(), out) != text.size() ||
+      std::fclose(out) != 0) {
+    SetupFailed("cannot write the list file");
+  }
+}
+
+// Breadth-first hop counts from `from` (-1 unreached), stopping once `to` is
+// taken from the queue; `to` 0 reaches everything reachable.
+void HopsFrom(std::int16_t from, std::int16_t to, std::array<int, MaxDigis + 1>& hops) {
+  std::array<std::int16_t, MaxDigis + 1> first{};
+  for (int k = LinkCount; k >= 1; --k) first[LinkFrom[k]] = static_cast<std::int16_t>(k);
+  hops.fill(-1);
+  std::array<std::int16_t, MaxDigis> queue{};
+  int head = 0, tail = 0;
+  hops[from] = 0;
+  queue[tail++] = from;
+  while (head < tail) {
+    const std::int16_t c = queue[head++];
+    if (c == to) return;
+    for (int k = first[c]; k != 0 && k <= LinkCount && LinkFrom[k] == c; ++k) {
+      const std::int16_t t = LinkTo[k];
+      if (hops[t] >= 0) continue;
+      hops[t] = hops[c] + 1;
+      queue[tail++] = t;
+    }
+  }
+}
+
+MaxNetworkSetup Prepare() {
+  MaxNetworkSetup setup;
+  setup.FileText = MaxNetworkText();
+  WriteListFile(setup.FileText);
+  SetEndThrows(true);
+  HeadlessReset();
+  HeadlessSetMouseSituation(host::MouseSituation::None);
+  OpenGraphics();
+  if (!GraphicsOpen()) SetupFailed("no memory screen");
+  MouseReset();
+  LoadDigis();
+  BuildLinks();
+  if (DigiCount != MaxDigis || LinkCount != MaxLinks) {
+    SetupFailed("the list gave " + std::to_string(DigiCount) + " digipeaters and " +
+                std::to_string(LinkCount) + " links");
+  }
+  std::array<int, MaxDigis + 1> hops;
+  for (std::int16_t s = 1; s <= DigiCount; ++s) {
+    HopsFrom(s, 0, hops);
+    for (std::int16_t t = 1; t <= DigiCount; ++t) {
+      if (hops[t] > setup.Longest.Hops) setup.Longest = {s, t, hops[t]};
+      if (hops[t] > setup.LongestShown.Hops && hops[t] <= 48) setup.LongestShown = {s, t, hops[t]};
+    }
+  }
+  return setup;
+}
+
+}  // namespace
+
+const MaxNetworkSetup& MaxNetwork() {
+  static const MaxNetworkSetup setup = Prepare();
+  return setup;
+}
+
+void ResetToStartUp() {
+  MaxNetwork();
+  LoadDigis();
+  BuildLinks();
+  ClearKeyboardBuffer();
+  SetViewPort(0, 0, GetMaxX(), GetMaxY(), true);
+  ClearViewPort();
+  SetView(ViewRowForKey('0'));
+  DrawMap();
+}
+
+int BreadthFirstHops(std::int16_t from, std::int16_t to) {
+  std::array<int, MaxDigis + 1> hops;
+  HopsFrom(from, to, hops);
+  return hops[to];
+}
+
+void TypeLine(const std::string& text) {
+  for (char ch : text) PushKeyCode(static_cast<std::uint8_t>(ch));
+  PushKeyCode(13);
+}
+
+std::uint64_t ReadFilePlain() {
+  std::FILE* in = std::fopen(std::string(DigiFileName).c_str(), "rb");
+  if (in == nullptr) return 0;
+  std::array<unsigned char, 4096> buffer;
+  std::uint64_t sum = 0;
+  std::size_t got;
+  while ((got = std::fread(buffer.data(), 1, buffer.size(), in)) > 0) {
+    for (std::size_t i = 0; i < got; ++i) sum += buffer[i];
+  }
+  std::fclose(in);
+  return sum;
+}
+
+}  // namespace kestrel::bench
