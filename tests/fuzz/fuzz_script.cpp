@@ -1,0 +1,71 @@
+// Fuzz target: the headless host's script reader on arbitrary text. Every
+// line either parses into well-formed steps or is refused with a reason; a
+// script whose lines all parse loads as exactly those steps.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fuzz_support.h"
+#include "platform/host_headless.h"
+#include "platform/runtime.h"
+
+namespace {
+
+using namespace kestrel;
+
+void CheckStep(const ScriptStep& step) {
+  switch (step.kind) {
+    case ScriptStep::Kind::Keys:
+      FUZZ_CHECK(!step.codes.empty());
+      break;
+    case ScriptStep::Kind::Pass:
+      FUZZ_CHECK(step.count >= 1);
+      break;
+    case ScriptStep::Kind::Press:
+    case ScriptStep::Kind::Release:
+    case ScriptStep::Kind::MoveAndPress:
+      FUZZ_CHECK(step.buttons == 1 || step.buttons == 2 || step.buttons == 4);
+      break;
+    case ScriptStep::Kind::Shot:
+      FUZZ_CHECK(!step.file.empty());
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const bool ready = (SetEndThrows(true), true);
+  (void)ready;
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  std::size_t total = 0;
+  bool all_parsed = true;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::vector<ScriptStep> steps;
+    std::string error;
+    if (ParseScriptLine(text.substr(start, end - start), steps, error)) {
+      FUZZ_CHECK(steps.size() <= 2);
+      for (const ScriptStep& step : steps) CheckStep(step);
+      total += steps.size();
+    } else {
+      FUZZ_CHECK(!error.empty());
+      all_parsed = false;
+    }
+    start = end + 1;
+  }
+  if (all_parsed) {
+    try {
+      HeadlessLoadScript(text);
+      FUZZ_CHECK(HeadlessPendingSteps() == total);
+    } catch (const ProgramEnd&) {
+      kestrel::fuzz::Broken("a script whose lines all parse was refused");
+    }
+  }
+  return 0;
+}
