@@ -1,4 +1,6 @@
 // Fill style and border flood fill.
+#include <algorithm>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -11,15 +13,68 @@ namespace {
 
 constexpr std::uint16_t EmptyFill = 0;
 
-// Pixels already painted by the running fill carry the fill's generation
-// number, so a fill that paints in a colour it also reaches terminates and
-// the marks need clearing only once every 255 fills.
-std::array<std::uint8_t, gfx::FrameBytes> Visited{};
-std::uint8_t Generation = 0;
+// The fill works on a mask of the bounds, one byte per pixel: 1 where the
+// pixel may still be painted (not the border colour, not yet painted by this
+// fill), 0 elsewhere, and 0 in guard columns on both sides of every row. The
+// mask is scanned eight pixels at a time; a row's mask is built from the
+// screen the first time the fill reaches that row.
+static_assert(std::endian::native == std::endian::little, "mask words are read little-endian");
+constexpr int Guard = 8;
+constexpr int Stride = ScreenPixelsX + 2 * Guard;
+constexpr std::uint64_t Ones = 0x0101010101010101ULL;
 
+std::array<std::uint8_t, static_cast<std::size_t>(Stride) * ScreenPixelsY> Mask{};
+std::array<std::uint32_t, ScreenPixelsY> RowBuilt{};  // fill number that built the row
+std::uint32_t FillNumber = 0;
+
+// A seed pushed from the run [parent_left, parent_right] of the row above
+// (dir 1) or below (dir -1); the first seed has dir 0.
 struct Seed {
   int x, y;
+  int dir;
+  int parent_left, parent_right;
 };
+
+std::uint64_t Load8(const std::uint8_t* at) {
+  std::uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+
+// Builds the mask of one whole screen row; a fixed length and unaliased
+// pointers let the compiler do this with vector instructions.
+void BuildMaskRow(const std::uint8_t* __restrict pixels, std::uint8_t* __restrict mask, std::uint8_t border) {
+  for (int x = 0; x < ScreenPixelsX; ++x) mask[x] = pixels[x] != border;
+}
+
+// The mask row of screen row y, indexed by screen x; built on first use.
+std::uint8_t* MaskRow(int y, const gfx::PixelRect& b, std::uint8_t border) {
+  std::uint8_t* row = &Mask[static_cast<std::size_t>(y) * Stride] + Guard;
+  if (RowBuilt[static_cast<std::size_t>(y)] != FillNumber) {
+    RowBuilt[static_cast<std::size_t>(y)] = FillNumber;
+    BuildMaskRow(&gfx::Frame[static_cast<std::size_t>(y) * ScreenPixelsX], row, border);
+    std::memset(row - Guard, 0, static_cast<std::size_t>(Guard + b.x1));
+    std::memset(row + b.x2 + 1, 0, static_cast<std::size_t>(ScreenPixelsX - 1 - b.x2 + Guard));
+  }
+  return row;
+}
+
+// Pushes one seed for every run of open pixels of row `ny` within
+// [left, right]; the seeds remember the run [from_left, from_right] of row
+// `from_y` that they were found from.
+void PushRuns(const std::uint8_t* row, int ny, int left, int right, int from_y, int from_left, int from_right,
+              std::vector<Seed>& stack) {
+  const int dir = ny > from_y ? 1 : -1;
+  const std::uint8_t* at = row + left;
+  const std::uint8_t* const end = row + right + 1;
+  while (at < end) {
+    at = static_cast<const std::uint8_t*>(std::memchr(at, 1, static_cast<std::size_t>(end - at)));
+    if (at == nullptr) return;
+    stack.push_back({static_cast<int>(at - row), ny, dir, from_left, from_right});
+    at = static_cast<const std::uint8_t*>(std::memchr(at, 0, static_cast<std::size_t>(end - at)));
+    if (at == nullptr) return;
+  }
+}
 
 }  // namespace
 
@@ -33,10 +88,11 @@ void SetFillStyle(std::uint16_t pattern, std::uint16_t colour) {
   State.fill_colour = colour;
 }
 
-// Span fill: each popped seed grows into the longest run of fillable pixels
-// on its row, which is painted at once; the rows above and below are scanned
-// under that run and one seed is pushed per fillable run found there. The
-// stack lives on the heap and grows as needed.
+// Span fill: each popped seed grows into the whole run of open pixels on its
+// row, which is painted at once and closed in the mask; the rows above and
+// below are scanned under that run and one seed is pushed per open run found
+// there. Pixels of the fill colour are repainted like any other, and the mask
+// makes sure each is painted once. The stack lives on the heap.
 void FloodFill(int x, int y, std::uint16_t border) {
   gfx::RequireGraphics();
   const gfx::PixelRect b = gfx::DrawBounds();
@@ -47,37 +103,47 @@ void FloodFill(int x, int y, std::uint16_t border) {
   const std::uint8_t paint =
       State.fill_pattern == EmptyFill ? 0 : static_cast<std::uint8_t>(State.fill_colour & 0x0F);
 
-  if (++Generation == 0) {
-    Visited.fill(0);
-    Generation = 1;
+  if (++FillNumber == 0) {
+    RowBuilt.fill(0);
+    FillNumber = 1;
   }
-  const std::uint8_t mark = Generation;
-  const auto fillable = [&](int px, int py) {
-    const std::size_t at = static_cast<std::size_t>(py) * ScreenPixelsX + static_cast<std::size_t>(px);
-    return Frame[at] != edge && Visited[at] != mark;
-  };
-
   std::vector<Seed> stack;
-  stack.push_back({static_cast<int>(sx), static_cast<int>(sy)});
+  stack.push_back({static_cast<int>(sx), static_cast<int>(sy), 0, 0, -1});
   while (!stack.empty()) {
     const Seed s = stack.back();
     stack.pop_back();
-    if (!fillable(s.x, s.y)) continue;
+    std::uint8_t* row = MaskRow(s.y, b, edge);
+    if (row[s.x] == 0) continue;
+    // The guard column after the bounds is 0, so the search always ends.
+    const int right = static_cast<int>(
+        static_cast<const std::uint8_t*>(std::memchr(row + s.x, 0, static_cast<std::size_t>(b.x2 + 2 - s.x))) - row - 1);
     int left = s.x;
-    int right = s.x;
-    while (left > b.x1 && fillable(left - 1, s.y)) --left;
-    while (right < b.x2 && fillable(right + 1, s.y)) ++right;
-    const std::size_t row = static_cast<std::size_t>(s.y) * ScreenPixelsX;
+    for (;;) {
+      const std::uint64_t word = Load8(row + left - 8);
+      if (word == Ones) {
+        left -= 8;
+        continue;
+      }
+      left -= 8 - (63 - std::countl_zero(~word & Ones)) / 8 - 1;
+      break;
+    }
     const std::size_t count = static_cast<std::size_t>(right - left + 1);
-    std::memset(&Frame[row + static_cast<std::size_t>(left)], paint, count);
-    std::memset(&Visited[row + static_cast<std::size_t>(left)], mark, count);
-    for (const int ny : {s.y - 1, s.y + 1}) {
-      if (ny < b.y1 || ny > b.y2) continue;
-      bool in_run = false;
-      for (int px = left; px <= right; ++px) {
-        const bool open = fillable(px, ny);
-        if (open && !in_run) stack.push_back({px, ny});
-        in_run = open;
+    std::memset(row + left, 0, count);
+    std::memset(&Frame[static_cast<std::size_t>(s.y) * ScreenPixelsX + static_cast<std::size_t>(left)], paint,
+                count);
+    // Onwards under the whole run; back towards the parent row only where the
+    // run reaches past the parent's run, whose pixels are all painted.
+    const int ahead = s.dir >= 0 ? 1 : -1;
+    const int ahead_y = s.y + ahead;
+    if (ahead_y >= b.y1 && ahead_y <= b.y2) PushRuns(MaskRow(ahead_y, b, edge), ahead_y, left, right, s.y, left, right, stack);
+    const int back_y = s.y - ahead;
+    if (back_y >= b.y1 && back_y <= b.y2) {
+      const std::uint8_t* back = MaskRow(back_y, b, edge);
+      if (s.dir == 0) {
+        PushRuns(back, back_y, left, right, s.y, left, right, stack);
+      } else {
+        PushRuns(back, back_y, left, std::min(right, s.parent_left - 1), s.y, left, right, stack);
+        PushRuns(back, back_y, std::max(left, s.parent_right + 1), right, s.y, left, right, stack);
       }
     }
   }

@@ -1,4 +1,6 @@
 // Flood fill and saved image blocks on the memory screen.
+#include <queue>
+#include <random>
 #include <vector>
 
 #include "graphics_fixture.h"
@@ -100,6 +102,57 @@ TEST_F(GraphicsFill, FillsAWindingRegionCompletely) {
     for (int x = 0; x <= 200; ++x) unfilled += At(x, y) == 0;
   }
   EXPECT_EQ(unfilled, 0);
+}
+
+// A plain breadth-first fill of the screen copy `pixels` within the
+// inclusive bounds, as the reference for the span fill.
+void ReferenceFill(std::vector<std::uint8_t>& pixels, int sx, int sy, int x1, int y1, int x2, int y2,
+                   std::uint8_t border, std::uint8_t paint) {
+  std::vector<bool> seen(pixels.size());
+  std::queue<Pixel> open;
+  open.push({sx, sy});
+  while (!open.empty()) {
+    const auto [x, y] = open.front();
+    open.pop();
+    if (x < x1 || x > x2 || y < y1 || y > y2) continue;
+    const std::size_t at = static_cast<std::size_t>(y) * ScreenPixelsX + static_cast<std::size_t>(x);
+    if (seen[at] || pixels[at] == border) continue;
+    seen[at] = true;
+    pixels[at] = paint;
+    open.push({x - 1, y});
+    open.push({x + 1, y});
+    open.push({x, y - 1});
+    open.push({x, y + 1});
+  }
+}
+
+TEST_F(GraphicsFill, MatchesAPlainFillOnRandomClutter) {
+  std::mt19937 random(1234);
+  std::uniform_int_distribution<int> coord(-20, 659);
+  std::uniform_int_distribution<int> colour(0, 15);
+  for (int round = 0; round < 40; ++round) {
+    ClearScreen();
+    SetViewPort(0, 0, 639, 479, false);
+    for (int i = 0; i < 60; ++i) {
+      SetColor(static_cast<std::uint16_t>(i % 3 == 0 ? colour(random) : 15));
+      Line(coord(random), coord(random) % 480, coord(random), coord(random) % 480);
+    }
+    const bool clip = round % 2 == 0;
+    const int vx1 = 3 + round, vy1 = 7 + round, vx2 = 600 - round, vy2 = 470 - round;
+    SetViewPort(vx1, vy1, vx2, vy2, clip);
+    const int sx = 40 + 13 * round, sy = 30 + 9 * round;
+    const std::uint8_t paint = static_cast<std::uint8_t>(round % 16);
+    std::vector<std::uint8_t> expected(FramePixels(), FramePixels() + ScreenPixelsX * ScreenPixelsY);
+    if (clip) {
+      ReferenceFill(expected, vx1 + sx, vy1 + sy, vx1, vy1, vx2, vy2, 15, paint);
+    } else {
+      ReferenceFill(expected, vx1 + sx, vy1 + sy, 0, 0, 639, 479, 15, paint);
+    }
+    SetFillStyle(SolidFill, paint);
+    FloodFill(sx, sy, 15);
+    const std::vector<std::uint8_t> actual(FramePixels(), FramePixels() + ScreenPixelsX * ScreenPixelsY);
+    ASSERT_EQ(actual, expected) << "round " << round;
+  }
 }
 
 // Image blocks.
