@@ -1,0 +1,174 @@
+// Command dispatch of the main loop: keys, panel clicks, their order, the
+// shared key-code space and the end of the program.
+#include <gtest/gtest.h>
+
+#include "app/mainloop.h"
+#include "app/panel.h"
+#include "map/markers.h"
+#include "map_fixture.h"
+#include "test_support.h"
+
+namespace kestrel {
+namespace {
+
+class MainLoopTest : public test::MapScreenTest {
+ protected:
+  void SetUp() override {
+    MapScreenTest::SetUp();
+    FreshMap('0');
+    AddDigi("DB0AAA ", " 1", 10.0L, 51.0L);  // inside Europe and Germany
+  }
+
+  // Runs the loop with `script` as input and, when `click` is set, the left
+  // button pressed at (x, y) before the first pass. The end status.
+  static int Run(const std::string& script, bool click = false, std::int16_t x = 0,
+                 std::int16_t y = 0) {
+    HeadlessLoadScript(script);
+    MouseReset();  // no button held over from an earlier run
+    if (click) HeadlessSetMouse(x, y, 1);
+    return RunToEnd(MainLoop);
+  }
+
+  static bool MapHasOnly(std::initializer_list<std::uint8_t> colours) {
+    for (int y = 0; y < 460; ++y) {
+      for (int x = 0; x < 500; ++x) {
+        if (std::find(colours.begin(), colours.end(), At(x, y)) == colours.end()) return false;
+      }
+    }
+    return true;
+  }
+  static bool IsView(char key) {
+    const GeoWindow now = ViewWindow;
+    SetView(ViewRowForKey(key));
+    const bool same = now.LonMin == ViewWindow.LonMin && now.LatMax == ViewWindow.LatMax;
+    ViewWindow = now;
+    return same;
+  }
+};
+
+TEST_F(MainLoopTest, KeysOfTheSharedCodeSpace) {
+  struct Case {
+    const char* script;
+    char start, view;
+  };
+  const Case cases[] = {
+      {"key 1", '0', '1'},       {"key 5", '0', '5'},        {"key Alt+N", '0', '1'},
+      {"key Alt+B", '1', '0'},   {"code 0 0x35", '0', '5'},  {"key 0", '3', '0'},
+      {"key 1\nkey 2\nkey 3", '0', '3'},
+  };
+  for (const Case& c : cases) {
+    FreshMap(c.start);
+    EXPECT_EQ(Run(c.script), 0) << c.script;
+    EXPECT_TRUE(GraphicsOpen()) << c.script;
+    EXPECT_TRUE(IsView(c.view)) << c.script;
+  }
+}
+
+TEST_F(MainLoopTest, SemicolonRedrawsLikeF1) {
+  for (const char* script : {"key ;", "key F1"}) {
+    FreshMap('0');
+    PutPixel(250, 1, 4);  // in the sea
+    Run(script);
+    EXPECT_EQ(At(250, 1), 9) << script;
+  }
+}
+
+TEST_F(MainLoopTest, LessThanMarksTheDigisLikeF2) {
+  Run("key <");
+  EXPECT_EQ(At(ProjectX(10.0L) + 2, ProjectY(51.0L)), 12);
+}
+
+TEST_F(MainLoopTest, F7F8F9AndTheirLettersAnswerNotImplemented) {
+  for (const char* script : {"key F7", "key F8", "key F9", "key A", "key B", "key C"}) {
+    FreshMap('0');
+    Run(script);
+    const std::vector<std::uint8_t> after = Frame();
+    ShowStatus("Noch nicht implementiert");
+    EXPECT_EQ(after, Frame()) << script;
+    EXPECT_TRUE(MapHasOnly({2, 9, 15})) << script;
+  }
+}
+
+TEST_F(MainLoopTest, AClickAndAKeyInOnePassActInTableOrder) {
+  // The click on "F2=Draw digipeater" comes before key 1 in the table: the
+  // markers are drawn on Europe and then cleared by the zoom, leaving only
+  // the number field. The other way round the marker would stand on Germany.
+  EXPECT_EQ(Run("key 1", true, 520, 64), 0);
+  EXPECT_TRUE(IsView('1'));
+  EXPECT_TRUE(MapHasOnly({2, 9, 15}));
+  int number = 0;
+  for (int y = 444; y < 452; ++y) {
+    for (int x = 560; x < 568; ++x) number += At(x, y) == 15;
+  }
+  EXPECT_GT(number, 5);
+}
+
+TEST_F(MainLoopTest, PanelClicksHitOnlyTheirRectangles) {
+  struct Case {
+    std::int16_t x, y;
+    bool acts;
+  };
+  const Case cases[] = {
+      {502, 60, true},  {639, 68, true},  {640, 70, true},  {520, 78, true},
+      {520, 59, false}, {520, 69, false}, {520, 79, false}, {520, 89, false},
+      {520, 99, false}, {520, 110, false}, {520, 120, false}, {520, 130, false},
+      {520, 30, false}, {520, 230, false}, {520, 310, false}, {520, 400, false},
+  };
+  for (const Case& c : cases) {
+    FreshMap('0');
+    const std::vector<std::uint8_t> before = Frame();
+    Run("pass 1", true, c.x, c.y);
+    EXPECT_EQ(Frame() != before, c.acts) << c.x << "," << c.y;
+  }
+}
+
+TEST_F(MainLoopTest, ClicksLeftOfThePanelGoToTheMapQuery) {
+  // Without a list file the map query's file access ends the program with
+  // the run-time error report; a panel click never gets there.
+  test::TempDir dir;
+  test::ScopedCurrentDir in(dir.Path());
+  struct Case {
+    std::int16_t x, y;
+    bool query;
+  };
+  const Case cases[] = {{100, 200, true}, {100, 470, true}, {500, 100, true},
+                        {501, 10, true},  {502, 470, false}, {600, 300, false}};
+  for (const Case& c : cases) {
+    const int status = Run("pass 1", true, c.x, c.y);
+    EXPECT_EQ(status != 0, c.query) << c.x << "," << c.y << " status " << status;
+  }
+}
+
+TEST_F(MainLoopTest, F10AndUpperCaseDCloseTheGraphicsAndEnd) {
+  struct Case {
+    const char* script;
+    bool click;
+  };
+  const Case cases[] = {{"key F10", false}, {"key D", false}, {"pass 1", true}};
+  for (const Case& c : cases) {
+    HeadlessReset();
+    OpenGraphics();
+    EXPECT_EQ(Run(c.script, c.click, 560, 144), 0) << c.script;
+    EXPECT_FALSE(GraphicsOpen()) << c.script;
+    EXPECT_EQ(CurrentVideoMode(), TextVideoMode) << c.script;
+    // The script is left unfinished: F10 ended the loop in its own pass.
+    HeadlessLoadScript("");
+  }
+}
+
+TEST_F(MainLoopTest, LowerCaseDIsNoCommand) {
+  EXPECT_EQ(Run("key d"), 0);
+  EXPECT_TRUE(GraphicsOpen());
+}
+
+TEST(MainLoopProgram, DEndsTheProgramWithProgrammende) {
+  test::TempDir dir;
+  ASSERT_TRUE(test::CopySampleDigimap(dir.Path()));
+  const test::RunResult r = test::RunHeadless(dir.Path(), "key Enter\nkey D\nkey 1\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "Programmende\n");
+  EXPECT_EQ(r.err.find("script ended"), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace kestrel
