@@ -1,0 +1,97 @@
+#!/usr/bin/env python3
+"""Runs the benchmarks and prints the README's performance table.
+
+Usage: bench/report.py [KESTREL_BENCH] [extra benchmark flags...]
+(default build/bench/bench/kestrel_bench; build it with
+`cmake --preset bench && cmake --build --preset bench`).
+Each row pairs a figure with the baseline measured in the same run; the ratio
+is figure time / baseline time, and the goal column gives the ratio or time
+the figure is held to.
+"""
+import json
+import os
+import subprocess
+import sys
+
+FRAME_MS = 16.0
+
+# (figure, benchmark, baseline benchmark, goal ratio or None)
+ROWS = [
+    ("Start-up tables: LoadDigis + BuildLinks", "StartUpTables", "ReadFileTwice", 20),
+] + [
+    (f"DrawMap, view {k}, cleared map", f"DrawMapCleared/{k}", "FrameMemset", 30)
+    for k in "012345"
+] + [
+    ("F1 redraw over the shown map", "F1Redraw", "FrameMemset", None),
+] + [
+    (f"Zoom key {k}: clear and DrawMap", f"ZoomPreset/{k}", "FrameMemset", None)
+    for k in "012345"
+] + [
+    ("F2 all markers (1000)", "F2AllDigis", "FrameMemset", None),
+    ("F3 all links (2000)", "F3AllLinks", "FrameMemset", None),
+    ("FindRoute, longest route (63 hops)", "FindRouteLongest", "BreadthFirstLongest", None),
+    ("F6 Autorouting, longest shown route (48 hops)", "F6Autorouting", "BreadthFirstShown", None),
+    ("Map click (reads the file)", "ClickIdentify", "ReadFileOnce", None),
+    ("F4 find by call (reads the file)", "F4FindCall", "ReadFileOnce", None),
+    ("F5 find by frequency, 500 matches (reads the file)", "F5FindFrequency", "ReadFileOnce", None),
+    ("Software cursor, later show", "ShowMouseMove", "CursorBlockCopies", None),
+    ("Software cursor, first show (builds images)", "ShowMouseFirst", "CursorBlockCopies", None),
+]
+
+BASELINE_TEXT = {
+    "ReadFileTwice": "file read twice, 4 KiB buffered",
+    "ReadFileOnce": "file read once, 4 KiB buffered",
+    "FrameMemset": "one 640x480 memset",
+    "BreadthFirstLongest": "plain queue BFS, same pair",
+    "BreadthFirstShown": "plain queue BFS, same pair",
+    "CursorBlockCopies": "four 16x16 block copies",
+}
+
+UNIT_TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+
+
+def fmt(ms):
+    if ms >= 1.0:
+        return f"{ms:.2f} ms"
+    if ms >= 1e-3:
+        return f"{ms * 1e3:.1f} µs"
+    return f"{ms * 1e6:.0f} ns"
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    args = sys.argv[1:]
+    binary = os.path.join(here, "..", "build", "bench", "bench", "kestrel_bench")
+    if args and not args[0].startswith("-"):
+        binary = args.pop(0)
+    run = subprocess.run(
+        [binary, "--benchmark_format=json", "--benchmark_repetitions=5",
+         "--benchmark_report_aggregates_only=true"] + args,
+        check=True, capture_output=True, text=True)
+    data = json.loads(run.stdout)
+    times = {}
+    for b in data["benchmarks"]:
+        if b.get("error_occurred"):
+            sys.exit(f"{b['name']}: {b.get('error_message')}")
+        if b.get("aggregate_name", "median") != "median":
+            continue
+        name = b.get("run_name", b["name"])
+        times[name] = b["real_time"] * UNIT_TO_MS[b["time_unit"]]
+
+    print("| Figure | Time | Baseline | Baseline time | Ratio | Goal | Under 16 ms |")
+    print("|---|---:|---|---:|---:|---|---|")
+    for label, name, base, goal in ROWS:
+        t, b = times[name], times[base]
+        ratio = t / b
+        goal_text = f"≤ {goal}×" + (" ✓" if ratio <= goal else " ✗") if goal else "—"
+        under = "yes" if t < FRAME_MS else "NO"
+        print(f"| {label} | {fmt(t)} | {BASELINE_TEXT[base]} | {fmt(b)} | {ratio:.0f}× "
+              f"| {goal_text} | {under} |")
+    print()
+    ctx = data["context"]
+    print(f"Medians of 5 repetitions on {ctx.get('num_cpus')} × {ctx.get('mhz_per_cpu')} MHz, "
+          f"{ctx.get('library_build_type', '')} benchmark library.")
+
+
+if __name__ == "__main__":
+    main()
