@@ -33,6 +33,14 @@ HeadlessState State;
   EndProgram(2);
 }
 
+bool CopyFileBytes(const std::string& from, const std::string& to) {
+  std::ifstream in(from, std::ios::binary);
+  if (!in) return false;
+  std::ofstream out(to, std::ios::binary | std::ios::trunc);
+  out << in.rdbuf();
+  return static_cast<bool>(out.flush());
+}
+
 void RunNextStep() {
   if (State.script.empty()) {
     std::fputs("script ended\n", stderr);
@@ -63,6 +71,12 @@ void RunNextStep() {
       break;
     case ScriptStep::Kind::Shot:
       if (!WriteScreenPng(step.file)) Fail("cannot write " + step.file);
+      break;
+    case ScriptStep::Kind::FileRemove:
+      if (std::remove(step.file.c_str()) != 0) Fail("cannot remove " + step.file);
+      break;
+    case ScriptStep::Kind::FileWrite:
+      if (!CopyFileBytes(step.from, step.file)) Fail("cannot write " + step.file + " from " + step.from);
       break;
   }
   State.script.pop_front();

@@ -28,14 +28,18 @@ bool HeadlessDriverCursorVisible();
 
 // One parsed script line. A `click` becomes two steps (move and press, then
 // release), each answering one input request; `pass N` answers N requests.
+// `file remove NAME` and `file write NAME FROM` (FROM's bytes replace NAME's)
+// change a file of the current directory between two steps, so tests can
+// change digimap.dat during a session; both names are plain file names.
 struct ScriptStep {
-  enum class Kind { Keys, Move, Press, Release, MoveAndPress, Pass, Shot };
+  enum class Kind { Keys, Move, Press, Release, MoveAndPress, Pass, Shot, FileRemove, FileWrite };
   Kind kind = Kind::Pass;
   std::vector<std::uint8_t> codes;  // Keys: the codes pushed, 0 before a scan code
   std::int16_t x = 0, y = 0;        // Move, MoveAndPress
   std::uint16_t buttons = 0;        // Press, Release, MoveAndPress: button bits
   int count = 1;                    // Pass: requests still to answer
-  std::string file;                 // Shot
+  std::string file;                 // Shot, FileRemove, FileWrite: the file written or removed
+  std::string from;                 // FileWrite: the file whose bytes are copied
 };
 
 // Parses one script line into `steps` (appended; none for blank and `#`

@@ -83,6 +83,12 @@ bool ParseKeyName(std::string_view name, std::vector<std::uint8_t>& codes) {
   return true;
 }
 
+// A name in the current directory only: no folder part, not "." or "..".
+bool PlainFileName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+         name.find('\\') == std::string_view::npos;
+}
+
 std::uint16_t ButtonBit(std::string_view name) {
   if (SameName(name, "left")) return 1;
   if (SameName(name, "right")) return 2;
@@ -166,6 +172,18 @@ bool ParseScriptLine(const std::string& raw_line, std::vector<ScriptStep>& steps
     if (args != 1) return fail("shot needs one file name");
     step.kind = ScriptStep::Kind::Shot;
     step.file = std::string(words[1]);
+  } else if (command == "file") {
+    const bool remove = args == 2 && words[1] == "remove";
+    const bool write = args == 3 && words[1] == "write";
+    if (!remove && !write) return fail("file needs 'remove NAME' or 'write NAME FROM'");
+    for (std::size_t i = 2; i < words.size(); ++i) {
+      if (!PlainFileName(words[i])) {
+        return fail("file names a file of the current directory, not '" + std::string(words[i]) + "'");
+      }
+    }
+    step.kind = remove ? ScriptStep::Kind::FileRemove : ScriptStep::Kind::FileWrite;
+    step.file = std::string(words[2]);
+    if (write) step.from = std::string(words[3]);
   } else {
     return fail("unknown command '" + std::string(command) + "'");
   }

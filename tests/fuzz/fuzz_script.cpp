@@ -14,6 +14,10 @@ namespace {
 
 using namespace kestrel;
 
+bool PlainName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
 void CheckStep(const ScriptStep& step) {
   switch (step.kind) {
     case ScriptStep::Kind::Keys:
@@ -30,7 +34,13 @@ void CheckStep(const ScriptStep& step) {
     case ScriptStep::Kind::Shot:
       FUZZ_CHECK(!step.file.empty());
       break;
-    default:
+    case ScriptStep::Kind::FileRemove:
+    case ScriptStep::Kind::FileWrite:
+      // Only files of the current directory may be touched.
+      FUZZ_CHECK(PlainName(step.file));
+      FUZZ_CHECK(step.kind == ScriptStep::Kind::FileRemove || PlainName(step.from));
+      break;
+    case ScriptStep::Kind::Move:
       break;
   }
 }
