@@ -72,6 +72,31 @@ std::uint16_t KindColour(const std::string& kind) {
   return ScreenLayout.ColOther;
 }
 
+bool IsKnownKind(const std::string& kind) {
+  for (const KindEntry& e : KindTable) {
+    if (e.Kind == kind) return true;
+  }
+  return false;
+}
+
+std::string_view KindClassName(const std::string& kind) {
+  KindClass c = KindClass::Other;
+  for (const KindEntry& e : KindTable) {
+    if (e.Kind == kind) c = e.Class;
+  }
+  switch (c) {
+    case KindClass::TheNet:
+      return "TheNet";
+    case KindClass::FlexNet:
+      return "FlexNet";
+    case KindClass::BBS:
+      return "BBS";
+    case KindClass::Other:
+      break;
+  }
+  return "Other";
+}
+
 void DrawDigi(std::int16_t n) {
   DrawNumberLabel();
   SetMapViewPort(true);
