@@ -1,0 +1,46 @@
+// The findings of the list checker and the checks that produce them. Every
+// check reads the tables the program's readers filled (Digis, LinkTable) and
+// the entries' whole lines; none reads the file a second way.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kestrel {
+
+struct Finding {
+  int Line;
+  bool Error;        // an error breaks the map; a warning is worth a look
+  std::string Text;  // code page 437, like the file
+};
+
+struct CheckInput {
+  std::vector<std::string> Lines;  // 1-based whole lines of the entries
+  int LinesLeftOut = 0;            // lines behind a full table
+};
+
+using Findings = std::vector<Finding>;
+
+// An entry whose line holds nothing but blanks. It is reported once, and the
+// other checks pass over it.
+bool IsEmptyEntry(const CheckInput& in, int n);
+
+// A call as it reads in a message: without its trailing blanks.
+std::string ShownCall(int n);
+// Two letters A-R, two digits, two letters A-X, in either case.
+bool IsValidLocator(const std::string& locator);
+// "1 link", "2 links".
+std::string Counted(int count, const std::string& noun);
+
+// Column layout, locators, kinds, frequencies and calls.
+void CheckEntries(const CheckInput& in, Findings& out);
+// Link lists, their names, one-sided and long links, the link capacity.
+void CheckLinks(const CheckInput& in, Findings& out);
+// Positions outside every view, and the groups no route can join.
+void CheckNetwork(const CheckInput& in, Findings& out);
+
+// Writes the findings, sorted by line, and the summary line to standard
+// output. True when one of them is an error.
+bool ReportFindings(const std::string& file, Findings& findings);
+
+}  // namespace kestrel

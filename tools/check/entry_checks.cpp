@@ -1,0 +1,115 @@
+// Checks of each entry's fixed columns and of the calls against each other.
+#include <cctype>
+#include <map>
+
+#include "digidb/capacities.h"
+#include "digidb/digis.h"
+#include "digidb/linklist.h"
+#include "map/markers.h"
+#include "tools/check/checks.h"
+#include "tools/common/listread.h"
+
+namespace kestrel {
+
+namespace {
+
+bool InRange(char c, char first, char last) { return c >= first && c <= last; }
+
+
+void CheckColumns(const CheckInput& in, int n, Findings& out) {
+  const std::string& line = in.Lines[n];
+  std::string shifted;
+  int count = 0;
+  for (std::size_t column : {8u, 16u, 19u}) {
+    if (line.size() >= column && line[column - 1] != ' ') {
+      shifted += (count++ == 0 ? "" : ", ") + std::to_string(column);
+    }
+  }
+  if (count > 0) {
+    out.push_back({n, false,
+                   (count == 1 ? "column " : "columns ") + shifted +
+                       " should be blank: the fixed columns look shifted"});
+  }
+  const Digipeater& d = Digis[n];
+  if (!IsValidLocator(d.Locator)) {
+    out.push_back({n, true,
+                   "locator \"" + TrimRight(d.Locator) +
+                       "\" is not a locator (two letters A-R, two digits, two letters A-X): "
+                       "the digipeater is put in the wrong place"});
+  }
+  if (!IsKnownKind(d.Kind)) {
+    out.push_back({n, false,
+                   "kind \"" + d.Kind +
+                       "\" is not one of the codes 0, 1, 2, 3, 4, 6, 7, 8 (a blank and a digit "
+                       "in columns 17-18): the map shows it as \"other\""});
+  }
+  if (d.Frequency.empty()) {
+    out.push_back({n, false, "no frequency in columns 20-27"});
+  } else if (d.Frequency[0] != ' ') {
+    out.push_back({n, false,
+                   "frequency \"" + TrimRight(d.Frequency) +
+                       "\" should start with a blank in column 20: the frequency search "
+                       "does not find it"});
+  }
+}
+
+void CheckCall(int n, Findings& out) {
+  const std::string& call = Digis[n].Call;
+  for (char c : call) {
+    if (c >= 'a' && c <= 'z') {
+      out.push_back({n, false,
+                     "call \"" + ShownCall(n) +
+                         "\" has lower-case letters: the call and route searches never find it"});
+      break;
+    }
+  }
+  if (call.size() < LinkNameWidth) {
+    out.push_back({n, false,
+                   "call \"" + ShownCall(n) + "\" is shorter than six characters: no link can reach it"});
+  }
+}
+
+}  // namespace
+
+// Either case is accepted for the letters: the conversion reads both alike.
+bool IsValidLocator(const std::string& locator) {
+  if (locator.size() < 6) return false;
+  const auto up = [&](int i) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(locator[i])));
+  };
+  return InRange(up(0), 'A', 'R') && InRange(up(1), 'A', 'R') && InRange(locator[2], '0', '9') &&
+         InRange(locator[3], '0', '9') && InRange(up(4), 'A', 'X') && InRange(up(5), 'A', 'X');
+}
+
+void CheckEntries(const CheckInput& in, Findings& out) {
+  std::map<std::string, int> first_with_call;
+  std::map<LinkName, int> first_with_key;
+  for (int n = 1; n <= DigiCount; ++n) {
+    if (IsEmptyEntry(in, n)) {
+      out.push_back({n, false,
+                     "empty line: the map still counts it as digipeater " + std::to_string(n) +
+                         ", with no call and no position"});
+      continue;
+    }
+    CheckColumns(in, n, out);
+    CheckCall(n, out);
+    const auto [same_call, call_is_new] = first_with_call.try_emplace(ShownCall(n), n);
+    LinkName key;
+    const bool has_key = MakeCallKey(Digis[n].Call, key);
+    if (!call_is_new) {
+      out.push_back({n, true,
+                     "call " + ShownCall(n) + " is used twice: also on line " +
+                         std::to_string(same_call->second)});
+    } else if (has_key) {
+      const auto [same_key, key_is_new] = first_with_key.try_emplace(key, n);
+      if (!key_is_new) {
+        const int other = same_key->second;
+        out.push_back({n, false,
+                       ShownCall(n) + " and " + ShownCall(other) + " (line " + std::to_string(other) +
+                           ") are equal in their first six characters: links cannot tell them apart"});
+      }
+    }
+  }
+}
+
+}  // namespace kestrel

@@ -1,0 +1,60 @@
+// kestrel-check [FILE]: reads a digipeater list with the program's own readers
+// and reports what would hide a digipeater or a link on the map. Exit status 0
+// without errors, 1 with errors, 2 when the file cannot be read.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "digidb/capacities.h"
+#include "digidb/digis.h"
+#include "digidb/links.h"
+#include "tools/check/checks.h"
+#include "tools/common/listread.h"
+
+namespace {
+
+constexpr const char* Usage =
+    "usage: kestrel-check [FILE]\n"
+    "Checks a digipeater list (default digimap.dat in the current folder) and reports,\n"
+    "line by line, mistakes the map would hide. Exit status: 0 no errors, 1 errors,\n"
+    "2 the file cannot be read.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace kestrel;
+  std::string file = DigiFileName;
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::fputs(Usage, stdout);
+    return 0;
+  }
+  if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
+    std::fputs(Usage, stderr);
+    return 2;
+  }
+  if (argc == 2) file = argv[1];
+
+  CheckInput in;
+  const int status = RunListReaders(file, [&] {
+    LoadDigis();
+    BuildLinks();
+    in.Lines = ReadEntryLines("kestrel-check", in.LinesLeftOut);
+  });
+  if (status != 0) {
+    std::fprintf(stderr, "kestrel-check: %s cannot be read: %s (error %d)\n", file.c_str(),
+                 std::strerror(status), status);
+    return 2;
+  }
+
+  Findings findings;
+  if (in.LinesLeftOut > 0) {
+    findings.push_back({MaxDigis + 1, true,
+                        "more than " + std::to_string(MaxDigis) + " lines: the map reads only the first " +
+                            std::to_string(MaxDigis) + ", so lines " + std::to_string(MaxDigis + 1) + " to " +
+                            std::to_string(MaxDigis + in.LinesLeftOut) + " are left out"});
+  }
+  CheckEntries(in, findings);
+  CheckLinks(in, findings);
+  CheckNetwork(in, findings);
+  return ReportFindings(file, findings) ? 1 : 0;
+}
