@@ -1,0 +1,103 @@
+// The network as GeoJSON: texts converted from code page 437 to UTF-8,
+// positions the loader's sub-square centres, longitude first, six decimals.
+#include "tools/export/geojson.h"
+
+#include <cstdio>
+#include <set>
+#include <utility>
+
+#include "digidb/digifile.h"
+#include "digidb/digis.h"
+#include "digidb/links.h"
+#include "map/markers.h"
+#include "platform/console.h"
+#include "tools/common/listread.h"
+
+namespace kestrel {
+
+namespace {
+
+// A code page 437 text as a JSON string.
+std::string JsonText(const std::string& cp437_text) {
+  std::string out = "\"";
+  for (char c : Cp437ToUtf8(cp437_text)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20 || byte == 0x7F) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::string Trimmed(const std::string& text) {
+  const std::string right = TrimRight(text);
+  const std::size_t begin = right.find_first_not_of(' ');
+  return begin == std::string::npos ? std::string() : right.substr(begin);
+}
+
+// A position outside the longitude and latitude ranges is no GeoJSON
+// position; such a digipeater gets a null geometry.
+bool IsLocated(int n) {
+  const Digipeater& d = Digis[n];
+  return d.Lon >= -180 && d.Lon <= 180 && d.Lat >= -90 && d.Lat <= 90;
+}
+
+std::string Position(int n) {
+  char text[64];
+  std::snprintf(text, sizeof text, "[%.6Lf,%.6Lf]", static_cast<long double>(Digis[n].Lon),
+                static_cast<long double>(Digis[n].Lat));
+  return text;
+}
+
+std::string DigiFeature(int n, const std::string& line) {
+  const Digipeater& d = Digis[n];
+  const std::string geometry =
+      IsLocated(n) ? "{\"type\":\"Point\",\"coordinates\":" + Position(n) + "}" : "null";
+  return "{\"type\":\"Feature\",\"geometry\":" + geometry + ",\"properties\":{" +
+         "\"number\":" + std::to_string(n) + ",\"call\":" + JsonText(TrimRight(d.Call)) +
+         ",\"locator\":" + JsonText(TrimRight(d.Locator)) + ",\"kind\":" + JsonText(Trimmed(d.Kind)) +
+         ",\"class\":" + JsonText(std::string(KindClassName(d.Kind))) +
+         ",\"frequency\":" + JsonText(Trimmed(d.Frequency)) +
+         ",\"description\":" + JsonText(TrimRight(LineDescription(line))) + "}}";
+}
+
+std::string LinkFeature(int from, int to, bool both_ways) {
+  const std::string geometry = IsLocated(from) && IsLocated(to)
+                                   ? "{\"type\":\"LineString\",\"coordinates\":[" + Position(from) +
+                                         "," + Position(to) + "]}"
+                                   : "null";
+  return "{\"type\":\"Feature\",\"geometry\":" + geometry + ",\"properties\":{" +
+         "\"from\":" + JsonText(TrimRight(Digis[from].Call)) +
+         ",\"to\":" + JsonText(TrimRight(Digis[to].Call)) + ",\"from_number\":" + std::to_string(from) +
+         ",\"to_number\":" + std::to_string(to) + ",\"both_ways\":" + (both_ways ? "true" : "false") +
+         "}}";
+}
+
+}  // namespace
+
+std::string NetworkGeoJson(const std::vector<std::string>& lines, bool with_links) {
+  std::string out = "{\"type\":\"FeatureCollection\",\"features\":[";
+  const char* separator = "\n";
+  for (int n = 1; n <= DigiCount; ++n) {
+    out += separator + DigiFeature(n, lines[n]);
+    separator = ",\n";
+  }
+  if (with_links) {
+    std::set<std::pair<int, int>> listed;
+    for (int k = 1; k <= LinkCount; ++k) listed.emplace(LinkFrom[k], LinkTo[k]);
+    for (int k = 1; k <= LinkCount; ++k) {
+      const bool both_ways = listed.count({LinkTo[k], LinkFrom[k]}) != 0;
+      out += separator + LinkFeature(LinkFrom[k], LinkTo[k], both_ways);
+    }
+  }
+  return out + "\n]}\n";
+}
+
+}  // namespace kestrel

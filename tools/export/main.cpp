@@ -1,0 +1,60 @@
+// kestrel-export [--links] [FILE]: the digipeater list as GeoJSON on standard
+// output, read with the program's own readers. Exit status 0, or 2 when the
+// file cannot be read or the arguments are wrong.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "digidb/capacities.h"
+#include "digidb/digis.h"
+#include "digidb/links.h"
+#include "tools/common/listread.h"
+#include "tools/export/geojson.h"
+
+namespace {
+
+constexpr const char* Usage =
+    "usage: kestrel-export [--links] [FILE]\n"
+    "Writes the digipeaters of a list (default digimap.dat in the current folder) as\n"
+    "GeoJSON points on standard output; --links adds every link as a line.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace kestrel;
+  std::string file = DigiFileName;
+  bool with_links = false;
+  bool have_file = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(Usage, stdout);
+      return 0;
+    }
+    if (arg == "--links") {
+      with_links = true;
+    } else if (arg[0] != '-' && !have_file) {
+      file = arg;
+      have_file = true;
+    } else {
+      std::fputs(Usage, stderr);
+      return 2;
+    }
+  }
+
+  int lines_left_out = 0;
+  std::vector<std::string> lines;
+  const int status = RunListReaders(file, [&] {
+    LoadDigis();
+    BuildLinks();
+    lines = ReadEntryLines("kestrel-export", lines_left_out);
+  });
+  if (status != 0) {
+    std::fprintf(stderr, "kestrel-export: %s cannot be read: %s (error %d)\n", file.c_str(),
+                 std::strerror(status), status);
+    return 2;
+  }
+  const std::string json = NetworkGeoJson(lines, with_links);
+  std::fwrite(json.data(), 1, json.size(), stdout);
+  return 0;
+}
