@@ -41,10 +41,15 @@ std::uint64_t Load8(const std::uint8_t* at) {
   return word;
 }
 
-// Builds the mask of one whole screen row; a fixed length and unaliased
-// pointers let the compiler do this with vector instructions.
-void BuildMaskRow(const std::uint8_t* __restrict pixels, std::uint8_t* __restrict mask, std::uint8_t border) {
-  for (int x = 0; x < ScreenPixelsX; ++x) mask[x] = pixels[x] != border;
+// Builds the mask of screen row `pixels` for the columns of the bounds, in
+// chunks of a fixed length so that the compiler uses vector instructions.
+constexpr int MaskChunk = 64;
+static_assert(ScreenPixelsX % MaskChunk == 0);
+void BuildMaskRow(const std::uint8_t* __restrict pixels, std::uint8_t* __restrict mask, std::uint8_t border,
+                  int x1, int x2) {
+  for (int chunk = x1 - x1 % MaskChunk; chunk <= x2; chunk += MaskChunk) {
+    for (int x = chunk; x < chunk + MaskChunk; ++x) mask[x] = pixels[x] != border;
+  }
 }
 
 // The mask row of screen row y, indexed by screen x; built on first use.
@@ -52,7 +57,7 @@ std::uint8_t* MaskRow(int y, const gfx::PixelRect& b, std::uint8_t border) {
   std::uint8_t* row = &Mask[static_cast<std::size_t>(y) * Stride] + Guard;
   if (RowBuilt[static_cast<std::size_t>(y)] != FillNumber) {
     RowBuilt[static_cast<std::size_t>(y)] = FillNumber;
-    BuildMaskRow(&gfx::Frame[static_cast<std::size_t>(y) * ScreenPixelsX], row, border);
+    BuildMaskRow(&gfx::Frame[static_cast<std::size_t>(y) * ScreenPixelsX], row, border, b.x1, b.x2);
     std::memset(row - Guard, 0, static_cast<std::size_t>(Guard + b.x1));
     std::memset(row + b.x2 + 1, 0, static_cast<std::size_t>(ScreenPixelsX - 1 - b.x2 + Guard));
   }

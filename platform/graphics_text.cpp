@@ -3,7 +3,9 @@
 // pixels are drawn; the background stays.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/graphics.h"
 #include "platform/graphics_state.h"
@@ -54,28 +56,69 @@ int StrokeUnits(const std::string& text) {
   return units;
 }
 
+// For each 8-bit glyph row, a word whose byte k is FFh where bit 7 - k is set:
+// the row's pixels as a byte mask, leftmost pixel in the lowest byte.
+constexpr std::array<std::uint64_t, 256> RowByteMasks = [] {
+  std::array<std::uint64_t, 256> masks{};
+  for (int bits = 0; bits < 256; ++bits) {
+    for (int col = 0; col < 8; ++col) {
+      if ((bits & (0x80 >> col)) != 0) masks[static_cast<std::size_t>(bits)] |= std::uint64_t{0xFF} << (8 * col);
+    }
+  }
+  return masks;
+}();
+static_assert(std::endian::native == std::endian::little, "glyph rows are blended as little-endian words");
+
+// Size 1, the program's everyday text, blends each glyph row into the frame
+// as one 8-byte word after cutting the row's bits to the bounds.
 void DrawBitmapText(std::int64_t x, std::int64_t y, const std::string& text, int size) {
   const gfx::PixelRect b = gfx::DrawBounds();
-  const std::uint16_t colour = gfx::State.colour;
+  const std::uint8_t colour = static_cast<std::uint8_t>(gfx::State.colour & 0x0F);
+  const std::int64_t cell = 8 * std::int64_t{size};
   std::int64_t cell_x = x;
   for (const char ch : text) {
+    if (cell_x > b.x2) break;
+    const std::int64_t left = cell_x;
+    cell_x += cell;
+    if (left + cell - 1 < b.x1) continue;
     const std::size_t glyph = static_cast<unsigned char>(ch) * std::size_t{8};
     for (int row = 0; row < 8; ++row) {
-      const std::uint8_t bits = Font8x8Rows[glyph + static_cast<std::size_t>(row)];
+      std::uint8_t bits = Font8x8Rows[glyph + static_cast<std::size_t>(row)];
       if (bits == 0) continue;
+      if (size == 1) {
+        const std::int64_t py = y + row;
+        if (py < b.y1 || py > b.y2) continue;
+        if (left < b.x1) bits &= static_cast<std::uint8_t>(0xFF >> (b.x1 - left));
+        if (left + 7 > b.x2) bits &= static_cast<std::uint8_t>(0xFF << (left + 7 - b.x2));
+        if (left >= 0 && left + 7 < ScreenPixelsX) {
+          std::uint8_t* dst = &gfx::Frame[static_cast<std::size_t>(py * ScreenPixelsX + left)];
+          const std::uint64_t mask = RowByteMasks[bits];
+          std::uint64_t word;
+          std::memcpy(&word, dst, sizeof word);
+          word = (word & ~mask) | (mask & (0x0101010101010101ULL * colour));
+          std::memcpy(dst, &word, sizeof word);
+          continue;
+        }
+        while (bits != 0) {
+          const int col = std::countl_zero(bits);
+          const std::int64_t px = left + col;
+          gfx::Plot(static_cast<int>(px), static_cast<int>(py), colour);
+          bits = static_cast<std::uint8_t>(bits & ~(0x80 >> col));
+        }
+        continue;
+      }
       for (int col = 0; col < 8; ++col) {
         if ((bits & (0x80 >> col)) == 0) continue;
         for (int dy = 0; dy < size; ++dy) {
           const std::int64_t py = y + std::int64_t{row} * size + dy;
           if (py < b.y1 || py > b.y2) continue;
           for (int dx = 0; dx < size; ++dx) {
-            const std::int64_t px = cell_x + std::int64_t{col} * size + dx;
+            const std::int64_t px = left + std::int64_t{col} * size + dx;
             if (px >= b.x1 && px <= b.x2) gfx::Plot(static_cast<int>(px), static_cast<int>(py), colour);
           }
         }
       }
     }
-    cell_x += 8 * size;
   }
   gfx::MarkChanged();
 }
