@@ -47,8 +47,9 @@ std::int16_t Evaluate(Anchor anchor, std::int16_t offset) {
 std::int16_t ToCoordinate(long double v) {
   constexpr long double lo = std::numeric_limits<std::int16_t>::min();
   constexpr long double hi = std::numeric_limits<std::int16_t>::max();
-  // rint and nearbyint agree under the default rounding (halves to even);
-  // rint leaves the floating-point environment alone and is much cheaper.
+  // Default rounding: halves to even. rint gives what nearbyint gives; it may
+  // raise the inexact flag, which nothing reads, and so spares saving and
+  // restoring the floating-point environment on every point.
   const long double r = std::rint(v);
   if (!(r >= lo)) return std::numeric_limits<std::int16_t>::min();
   if (r > hi) return std::numeric_limits<std::int16_t>::max();
