@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-gfx-dev hershey-fonts-data libpng-dev zlib1g-dev
   libclang-rt-14-dev
-  xvfb xauth xdotool imagemagick x11-apps x11-xkb-utils xkb-data
+  xvfb xauth xdotool imagemagick x11-apps x11-xkb-utils xkb-data openbox
 )
 
 install_packages() {
