@@ -31,19 +31,23 @@ void CheckColumns(const CheckInput& in, int n, Findings& out) {
                        " should be blank: the fixed columns look shifted"});
   }
   const Digipeater& d = Digis[n];
-  if (!IsValidLocator(d.Locator)) {
+  if (TrimRight(d.Locator).empty()) {
+    out.push_back({n, true, "no locator in columns 9-14: the digipeater is put in the wrong place"});
+  } else if (!IsValidLocator(d.Locator)) {
     out.push_back({n, true,
                    "locator \"" + TrimRight(d.Locator) +
                        "\" is not a locator (two letters A-R, two digits, two letters A-X): "
                        "the digipeater is put in the wrong place"});
   }
-  if (!IsKnownKind(d.Kind)) {
+  if (TrimRight(d.Kind).empty()) {
+    out.push_back({n, false, "no kind in columns 17-18: the map shows it as \"other\""});
+  } else if (!IsKnownKind(d.Kind)) {
     out.push_back({n, false,
                    "kind \"" + d.Kind +
                        "\" is not one of the codes 0, 1, 2, 3, 4, 6, 7, 8 (a blank and a digit "
                        "in columns 17-18): the map shows it as \"other\""});
   }
-  if (d.Frequency.empty()) {
+  if (TrimRight(d.Frequency).empty()) {
     out.push_back({n, false, "no frequency in columns 20-27"});
   } else if (d.Frequency[0] != ' ') {
     out.push_back({n, false,
