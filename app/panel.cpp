@@ -53,7 +53,9 @@ constexpr std::array<PanelText, 25> HeadTexts = {{
 }};
 
 // A statistic as plain decimal text, cut to its first four characters.
-std::string StatisticText(long value) { return std::to_string(value).substr(0, 4); }
+std::string StatisticText(long value) {
+  return std::to_string(value).substr(0, 4);
+}
 
 void DrawStatistic(int y, const char* label, int value_x, long value) {
   const int x = ScreenLayout.PanelX;

@@ -49,7 +49,9 @@ std::uint16_t ClassColour(KindClass c) {
   return s.ColOther;
 }
 
-int NumberFieldY() { return ScreenLayout.MapBottom - 16; }
+int NumberFieldY() {
+  return ScreenLayout.MapBottom - 16;
+}
 
 void DrawNumberLabel() {
   SetColor(ScreenLayout.ColText);

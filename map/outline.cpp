@@ -12,6 +12,7 @@ constexpr long double M = PenUpMarker;
 
 // Every value goes through Real, so each point sits on the 40-bit grid whose
 // rounding decides the pixel of the many exact-half projections.
+// clang-format off
 const std::array<OutlinePoint, OutlineEntries + 1> Outline = {{
     {0.0L, 0.0L},  // 0: unused
     {M, M},  // 1: polyline 1, entries 2-75
@@ -97,5 +98,6 @@ const std::array<OutlinePoint, OutlineEntries + 1> Outline = {{
     {55.0L, -3.0L},
     {M, M},  // 330: end of the table, never read
 }};
+// clang-format on
 
 }  // namespace kestrel

@@ -72,6 +72,7 @@ constexpr Anchor R = Anchor::MapRight;
 constexpr Anchor H = Anchor::HalfMapRight;
 constexpr Anchor B = Anchor::MapBottom;
 
+// clang-format off
 constexpr std::array<ViewRow, 6> ViewTable = {{
     // Europe, also the start-up view.
     {'0', -5.0L, 15.0L, 42.0L, 55.0L, 5,
@@ -87,6 +88,7 @@ constexpr std::array<ViewRow, 6> ViewTable = {{
     // England.
     {'5', -5.0L, 3.0L, 49.0L, 55.0L, 3, {{{Z, 1, Z, 1}, {R, -2, Z, 1}, {Z, 1, Z, 300}}}},
 }};
+// clang-format on
 
 }  // namespace
 
@@ -108,8 +110,8 @@ void PixelToLonLat(std::int16_t x, std::int16_t y, Real& lon, Real& lat) {
   const long double h = ScreenLayout.MapBottom - ScreenLayout.MapTop;
   const GeoWindow& v = ViewWindow;
   lon = v.LonMin + ((static_cast<long double>(v.LonMax) - v.LonMin) * x) / w;
-  lat = v.LatMin + ((static_cast<long double>(v.LatMax) - v.LatMin) *
-                    (ScreenLayout.MapBottom - y)) / h;
+  lat = v.LatMin +
+        ((static_cast<long double>(v.LatMax) - v.LatMin) * (ScreenLayout.MapBottom - y)) / h;
 }
 
 // Keys other than '1' to '5' give the Europe row.

@@ -1,7 +1,8 @@
 // The text entry field: what is stored, what is echoed, what is erased.
+#include "app/entry.h"
+
 #include <gtest/gtest.h>
 
-#include "app/entry.h"
 #include "app/panel.h"
 #include "map_fixture.h"
 

@@ -1,8 +1,9 @@
 // Command dispatch of the main loop: keys, panel clicks, their order, the
 // shared key-code space and the end of the program.
+#include "app/mainloop.h"
+
 #include <gtest/gtest.h>
 
-#include "app/mainloop.h"
 #include "app/panel.h"
 #include "map/markers.h"
 #include "map_fixture.h"
@@ -52,8 +53,12 @@ TEST_F(MainLoopTest, KeysOfTheSharedCodeSpace) {
     char start, view;
   };
   const Case cases[] = {
-      {"key 1", '0', '1'},       {"key 5", '0', '5'},        {"key Alt+N", '0', '1'},
-      {"key Alt+B", '1', '0'},   {"code 0 0x35", '0', '5'},  {"key 0", '3', '0'},
+      {"key 1", '0', '1'},
+      {"key 5", '0', '5'},
+      {"key Alt+N", '0', '1'},
+      {"key Alt+B", '1', '0'},
+      {"code 0 0x35", '0', '5'},
+      {"key 0", '3', '0'},
       {"key 1\nkey 2\nkey 3", '0', '3'},
   };
   for (const Case& c : cases) {
@@ -109,8 +114,8 @@ TEST_F(MainLoopTest, PanelClicksHitOnlyTheirRectangles) {
     bool acts;
   };
   const Case cases[] = {
-      {502, 60, true},  {639, 68, true},  {640, 70, true},  {520, 78, true},
-      {520, 59, false}, {520, 69, false}, {520, 79, false}, {520, 89, false},
+      {502, 60, true},  {639, 68, true},   {640, 70, true},   {520, 78, true},
+      {520, 59, false}, {520, 69, false},  {520, 79, false},  {520, 89, false},
       {520, 99, false}, {520, 110, false}, {520, 120, false}, {520, 130, false},
       {520, 30, false}, {520, 230, false}, {520, 310, false}, {520, 400, false},
   };
@@ -131,7 +136,7 @@ TEST_F(MainLoopTest, ClicksLeftOfThePanelGoToTheMapQuery) {
     std::int16_t x, y;
     bool query;
   };
-  const Case cases[] = {{100, 200, true}, {100, 470, true}, {500, 100, true},
+  const Case cases[] = {{100, 200, true}, {100, 470, true},  {500, 100, true},
                         {501, 10, true},  {502, 470, false}, {600, 300, false}};
   for (const Case& c : cases) {
     const int status = Run("pass 1", true, c.x, c.y);

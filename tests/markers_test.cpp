@@ -1,7 +1,8 @@
 // Digipeater markers, link lines, route hops and the number field.
+#include "map/markers.h"
+
 #include <gtest/gtest.h>
 
-#include "map/markers.h"
 #include "map_fixture.h"
 
 namespace kestrel {
@@ -45,7 +46,8 @@ TEST_F(MarkersTest, KindColours) {
       {" 0", 11}, {" 1", 12}, {" 2", 10}, {" 3", 12}, {" 4", 11}, {" 6", 11}, {" 7", 12},
       {" 8", 10}, {" 5", 11}, {" 9", 11}, {"", 11},   {"1", 11},  {"1 ", 11}, {" 10", 11},
   };
-  for (const auto& [kind, colour] : cases) EXPECT_EQ(KindColour(kind), colour) << '"' << kind << '"';
+  for (const auto& [kind, colour] : cases)
+    EXPECT_EQ(KindColour(kind), colour) << '"' << kind << '"';
 }
 
 TEST_F(MarkersTest, EveryDigiMarkedAtItsPositionInItsKindColour) {
@@ -108,9 +110,9 @@ TEST_F(MarkersTest, DigiWithoutLinksStillShowsItsNumber) {
 }
 
 TEST_F(MarkersTest, OutsideTheViewClippedAtTheMapEdge) {
-  AddDigi("IN", " 0", 10.0L, 50.0L);   // inside the Europe view
-  AddDigi("OUT", " 1", 30.0L, 50.0L);  // far east of it
-  AddDigi("EDGE", " 1", 15.0L, 48.0L); // on the right edge: half a circle
+  AddDigi("IN", " 0", 10.0L, 50.0L);    // inside the Europe view
+  AddDigi("OUT", " 1", 30.0L, 50.0L);   // far east of it
+  AddDigi("EDGE", " 1", 15.0L, 48.0L);  // on the right edge: half a circle
   AddLink(1, 2);
   const std::vector<std::uint8_t> before = Frame();
   DrawDigi(2);

@@ -1,9 +1,11 @@
 // The side panel's texts, rules and legend, the strip eraser and the status
 // message.
-#include <algorithm>
+#include "app/panel.h"
+
 #include <gtest/gtest.h>
 
-#include "app/panel.h"
+#include <algorithm>
+
 #include "map_fixture.h"
 
 namespace kestrel {
@@ -17,39 +19,33 @@ struct Row {
   std::uint16_t colour;
 };
 
+// Every panel text but the credit line, with DigiCount 3 and LinkCount 1234.
+// clang-format off
 std::vector<Row> ExpectedRows() {
-  std::vector<Row> rows;
-  const char* lines[] = {
-      "KESTREL Ver 2.2",  nullptr,  " ** FUNCTIONS **", "F1=Redraw",
-      "F2=Draw digipeater", "F3=Draw Interlinks", "F4=Enter digicall",
-      "F5=Enter frequency", "F6=Autorouting", "F7=", "F8=", "F9=Print chart", "F10=End"};
-  const int ys[] = {0, 10, 30, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140};
-  for (int k = 0; k < 13; ++k) {
-    if (lines[k] != nullptr) rows.push_back({502, ys[k], lines[k], 15});
-  }
-  const char* zoom[] = {" **** ZOOM ****", nullptr, "1=Germany", "2=Swiss/Austria.",
-                        "3=France/Spain", "4=Benelux", "5=England", "6=", "7=", "8=", "9=",
-                        "0=Europe"};
-  for (int k = 0; k < 12; ++k) {
-    if (zoom[k] != nullptr) rows.push_back({502, 160 + 10 * k, zoom[k], 15});
-  }
-  rows.push_back({502, 290, " ** Statistics **", 15});
-  rows.push_back({502, 310, "No. of digis ", 15});
-  rows.push_back({612, 310, "3", 15});
-  rows.push_back({502, 320, "No. of links ", 15});
-  rows.push_back({612, 320, "1234", 15});
-  rows.push_back({502, 330, "Max. digis ", 15});
-  rows.push_back({602, 330, "1000", 15});
-  rows.push_back({502, 340, "Max. links ", 15});
-  rows.push_back({602, 340, "2000", 15});
-  rows.push_back({502, 360, "Free memory ", 15});
+  std::vector<Row> rows = {
+      {502, 0, "KESTREL Ver 2.2", 15},       {502, 30, " ** FUNCTIONS **", 15},
+      {502, 50, "F1=Redraw", 15},            {502, 60, "F2=Draw digipeater", 15},
+      {502, 70, "F3=Draw Interlinks", 15},   {502, 80, "F4=Enter digicall", 15},
+      {502, 90, "F5=Enter frequency", 15},   {502, 100, "F6=Autorouting", 15},
+      {502, 110, "F7=", 15},                 {502, 120, "F8=", 15},
+      {502, 130, "F9=Print chart", 15},      {502, 140, "F10=End", 15},
+      {502, 160, " **** ZOOM ****", 15},     {502, 180, "1=Germany", 15},
+      {502, 190, "2=Swiss/Austria.", 15},    {502, 200, "3=France/Spain", 15},
+      {502, 210, "4=Benelux", 15},           {502, 220, "5=England", 15},
+      {502, 230, "6=", 15},                  {502, 240, "7=", 15},
+      {502, 250, "8=", 15},                  {502, 260, "9=", 15},
+      {502, 270, "0=Europe", 15},            {502, 290, " ** Statistics **", 15},
+      {502, 310, "No. of digis ", 15},       {612, 310, "3", 15},
+      {502, 320, "No. of links ", 15},       {612, 320, "1234", 15},
+      {502, 330, "Max. digis ", 15},         {602, 330, "1000", 15},
+      {502, 340, "Max. links ", 15},         {602, 340, "2000", 15},
+      {502, 360, "Free memory ", 15},        {502, 380, " * Colour code *", 15},
+      {502, 400, "o = Thenet", 12},          {502, 410, "o = Flexnet", 12},
+      {502, 420, "o = BBS Sys.", 10},        {502, 430, "o = Sonstige", 11},
+  };
+  // clang-format on
   // Six digits, cut to the first four.
   rows.push_back({602, 360, std::to_string(FreeMemory()).substr(0, 4), 15});
-  rows.push_back({502, 380, " * Colour code *", 15});
-  rows.push_back({502, 400, "o = Thenet", 12});
-  rows.push_back({502, 410, "o = Flexnet", 12});
-  rows.push_back({502, 420, "o = BBS Sys.", 10});
-  rows.push_back({502, 430, "o = Sonstige", 11});
   return rows;
 }
 

@@ -26,9 +26,9 @@ class StartUpTest : public ::testing::Test {
 };
 
 TEST_F(StartUpTest, TitleScreenThenTheFirstMap) {
-  const test::RunResult r = test::RunHeadless(
-      dir.Path(), "shot " + dir.File("title.png") + "\nkey Enter\nshot " + dir.File("map.png") +
-                      "\nkey F10\n");
+  const test::RunResult r =
+      test::RunHeadless(dir.Path(), "shot " + dir.File("title.png") + "\nkey Enter\nshot " +
+                                        dir.File("map.png") + "\nkey F10\n");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "Programmende\n");
 

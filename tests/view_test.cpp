@@ -17,18 +17,26 @@ struct ProjectCase {
 
 TEST_F(ViewTest, ProjectsToTheExpectedPixels) {
   const ProjectCase cases[] = {
-      {'0', true, -5.0L, 0},   {'0', true, 5.0L, 250},  {'0', true, 15.0L, 500},
-      {'0', false, 55.0L, 0},  {'0', false, 42.0L, 460},
+      {'0', true, -5.0L, 0},
+      {'0', true, 5.0L, 250},
+      {'0', true, 15.0L, 500},
+      {'0', false, 55.0L, 0},
+      {'0', false, 42.0L, 460},
       // Exact halves go to the even neighbour.
-      {'5', true, -4.0L, 62},  {'5', true, -2.0L, 188}, {'5', true, 0.0L, 312},
-      {'1', false, 48.0L, 402}, {'1', false, 50.0L, 288},
+      {'5', true, -4.0L, 62},
+      {'5', true, -2.0L, 188},
+      {'5', true, 0.0L, 312},
+      {'1', false, 48.0L, 402},
+      {'1', false, 50.0L, 288},
       // 12.3 stored as a Real lies just above 12.3, so 432.5 becomes 433.
       {'0', true, 12.3L, 433},
       // West of the window: negative, passed on as is.
       {'0', true, -6.0L, -25},
       // Far beyond 16 bits: held at the ends, never wrapped onto the map.
-      {'0', true, 2000.0L, 32767}, {'0', true, -2000.0L, -32768},
-      {'0', false, -2000.0L, 32767}, {'0', false, 3000.0L, -32768},
+      {'0', true, 2000.0L, 32767},
+      {'0', true, -2000.0L, -32768},
+      {'0', false, -2000.0L, 32767},
+      {'0', false, 3000.0L, -32768},
   };
   for (const ProjectCase& c : cases) {
     SetView(ViewRowForKey(c.view));
