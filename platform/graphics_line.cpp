@@ -16,7 +16,64 @@ namespace {
 
 using Wide = __int128;
 
-std::int64_t CeilDiv(Wide num, Wide den) { return static_cast<std::int64_t>((num + den - 1) / den); }
+// Step counts up to this size keep every intermediate of the step formula
+// within 64 bits; longer lines use 128-bit arithmetic.
+constexpr std::int64_t NarrowLimit = std::int64_t{1} << 30;
+
+struct Steps {
+  std::int64_t a0, b0;  // start point, major and minor coordinate
+  int sa, sb;           // directions along both axes
+  std::int64_t n, m;    // step counts along both axes, n >= m
+  std::int64_t amin, amax, bmin, bmax;
+  bool x_major;
+};
+
+template <typename Int>
+Int CeilDiv(Int num, Int den) {
+  return (num + den - 1) / den;
+}
+
+template <typename Int>
+void WalkSteps(const Steps& l, std::uint16_t colour) {
+  // Steps whose major coordinate is inside.
+  std::int64_t lo = l.sa > 0 ? l.amin - l.a0 : l.a0 - l.amax;
+  std::int64_t hi = l.sa > 0 ? l.amax - l.a0 : l.a0 - l.amin;
+  lo = std::max<std::int64_t>(lo, 0);
+  hi = std::min(hi, l.n);
+  // Minor offsets that are inside.
+  const std::int64_t qlo = l.sb > 0 ? l.bmin - l.b0 : l.b0 - l.bmax;
+  const std::int64_t qhi = l.sb > 0 ? l.bmax - l.b0 : l.b0 - l.bmin;
+  if (lo > hi || qhi < 0 || qlo > l.m) return;
+  const Int n = l.n;
+  const Int m = l.m;
+  if (m > 0) {
+    if (qlo > 0) lo = std::max(lo, static_cast<std::int64_t>(CeilDiv<Int>((2 * Int{qlo} - 1) * n, 2 * m)));
+    if (qhi < l.m) hi = std::min(hi, static_cast<std::int64_t>(CeilDiv<Int>((2 * Int{qhi} + 1) * n, 2 * m)) - 1);
+    if (lo > hi) return;
+  }
+  if (n == 0) {
+    Plot(static_cast<int>(l.a0), static_cast<int>(l.b0), colour);
+    return;
+  }
+  const Int two_n = 2 * n;
+  const Int num = 2 * Int{lo} * m + n;
+  std::int64_t q = static_cast<std::int64_t>(num / two_n);
+  Int r = num % two_n;
+  for (std::int64_t i = lo; i <= hi; ++i) {
+    const int a = static_cast<int>(l.a0 + l.sa * i);
+    const int b = static_cast<int>(l.b0 + l.sb * q);
+    if (l.x_major) {
+      Plot(a, b, colour);
+    } else {
+      Plot(b, a, colour);
+    }
+    r += 2 * m;
+    if (r >= two_n) {
+      r -= two_n;
+      ++q;
+    }
+  }
+}
 
 }  // namespace
 
@@ -29,57 +86,24 @@ void DrawClippedLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int
                      const PixelRect& bounds, std::uint16_t colour) {
   const std::int64_t dx = x2 - x1;
   const std::int64_t dy = y2 - y1;
-  const bool x_major = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
-  const std::int64_t a0 = x_major ? x1 : y1;
-  const std::int64_t b0 = x_major ? y1 : x1;
-  const std::int64_t da = x_major ? dx : dy;
-  const std::int64_t db = x_major ? dy : dx;
-  const std::int64_t amin = x_major ? bounds.x1 : bounds.y1;
-  const std::int64_t amax = x_major ? bounds.x2 : bounds.y2;
-  const std::int64_t bmin = x_major ? bounds.y1 : bounds.x1;
-  const std::int64_t bmax = x_major ? bounds.y2 : bounds.x2;
-  const int sa = da < 0 ? -1 : 1;
-  const int sb = db < 0 ? -1 : 1;
-  const std::int64_t n = da < 0 ? -da : da;
-  const std::int64_t m = db < 0 ? -db : db;
-
-  // Steps whose major coordinate is inside.
-  std::int64_t lo = sa > 0 ? amin - a0 : a0 - amax;
-  std::int64_t hi = sa > 0 ? amax - a0 : a0 - amin;
-  lo = std::max<std::int64_t>(lo, 0);
-  hi = std::min(hi, n);
-  // Minor offsets that are inside.
-  const std::int64_t qlo = sb > 0 ? bmin - b0 : b0 - bmax;
-  const std::int64_t qhi = sb > 0 ? bmax - b0 : b0 - bmin;
-  if (lo > hi || qhi < 0 || qlo > m) return;
-  if (m > 0) {
-    if (qlo > 0) lo = std::max(lo, CeilDiv(Wide{2 * qlo - 1} * n, Wide{2} * m));
-    if (qhi < m) hi = std::min(hi, CeilDiv(Wide{2 * qhi + 1} * n, Wide{2} * m) - 1);
-    if (lo > hi) return;
-  }
-
-  if (n == 0) {
-    Plot(static_cast<int>(x1), static_cast<int>(y1), colour);
-    MarkChanged();
-    return;
-  }
-  const Wide two_n = Wide{2} * n;
-  const Wide num = Wide{2} * lo * m + n;
-  std::int64_t q = static_cast<std::int64_t>(num / two_n);
-  Wide r = num % two_n;
-  for (std::int64_t i = lo; i <= hi; ++i) {
-    const int a = static_cast<int>(a0 + sa * i);
-    const int b = static_cast<int>(b0 + sb * q);
-    if (x_major) {
-      Plot(a, b, colour);
-    } else {
-      Plot(b, a, colour);
-    }
-    r += 2 * m;
-    if (r >= two_n) {
-      r -= two_n;
-      ++q;
-    }
+  Steps l{};
+  l.x_major = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+  l.a0 = l.x_major ? x1 : y1;
+  l.b0 = l.x_major ? y1 : x1;
+  const std::int64_t da = l.x_major ? dx : dy;
+  const std::int64_t db = l.x_major ? dy : dx;
+  l.amin = l.x_major ? bounds.x1 : bounds.y1;
+  l.amax = l.x_major ? bounds.x2 : bounds.y2;
+  l.bmin = l.x_major ? bounds.y1 : bounds.x1;
+  l.bmax = l.x_major ? bounds.y2 : bounds.x2;
+  l.sa = da < 0 ? -1 : 1;
+  l.sb = db < 0 ? -1 : 1;
+  l.n = da < 0 ? -da : da;
+  l.m = db < 0 ? -db : db;
+  if (l.n <= NarrowLimit) {
+    WalkSteps<std::int64_t>(l, colour);
+  } else {
+    WalkSteps<Wide>(l, colour);
   }
   MarkChanged();
 }
