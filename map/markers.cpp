@@ -2,6 +2,7 @@
 // bottom of the side panel.
 #include "map/markers.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -112,14 +113,17 @@ void DrawDigi(std::int16_t n) {
 }
 
 // Only the links listed on n's own line: a link listed at both ends is drawn
-// once from each.
+// once from each. The table is grouped by LinkFrom in ascending order, so n's
+// links are the run found by a binary search, in table order.
 void DrawDigiLinks(std::int16_t n) {
   DrawNumberLabel();
   SetMapViewPort(true);
   const int x0 = ProjectX(Digis[n].Lon);
   const int y0 = ProjectY(Digis[n].Lat);
-  for (int i = 1; i <= LinkCount; ++i) {
-    if (LinkFrom[i] != n) continue;
+  const auto links_end = LinkFrom.begin() + LinkCount + 1;
+  const auto first = std::lower_bound(LinkFrom.begin() + 1, links_end, n);
+  for (auto at = first; at != links_end && *at == n; ++at) {
+    const std::size_t i = static_cast<std::size_t>(at - LinkFrom.begin());
     const Digipeater& to = Digis[LinkTo[i]];
     const int x1 = ProjectX(to.Lon);
     const int y1 = ProjectY(to.Lat);
