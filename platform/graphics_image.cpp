@@ -52,6 +52,13 @@ void GetImage(int x1, int y1, int x2, int y2, void* block) {
   out += HeaderBytes;
   const std::int64_t ax0 = std::int64_t{State.viewport.x1} + left;
   const std::int64_t ay0 = std::int64_t{State.viewport.y1} + top;
+  if (ax0 >= 0 && ay0 >= 0 && ax0 + w <= ScreenPixelsX && ay0 + h <= ScreenPixelsY) {
+    for (int r = 0; r < h; ++r, out += w) {
+      std::memcpy(out, &Frame[static_cast<std::size_t>((ay0 + r) * ScreenPixelsX + ax0)],
+                  static_cast<std::size_t>(w));
+    }
+    return;
+  }
   for (int r = 0; r < h; ++r) {
     const std::int64_t ay = ay0 + r;
     for (int c = 0; c < w; ++c) {
