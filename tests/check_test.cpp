@@ -218,9 +218,9 @@ TEST(CheckTest, ReadsTheNamedFile) {
   EXPECT_EQ(r.out.rfind(dir.File("list.txt") + ":1: warning: DB0AAA links to DB0BBB", 0), 0u) << r.out;
 }
 
-// The bundled sample has no errors; what it has are the sparse demo
-// network's long hops and its one digipeater without links, both explained
-// in the README. Its counts are the program's own.
+// The bundled sample has no errors; the only warnings it may give are long
+// hops and islands, which the README explains. Its counts are the program's
+// own.
 class CheckSampleTest : public test::DigiDbTest {};
 
 TEST_F(CheckSampleTest, SampleHasOnlyExplainedWarnings) {
@@ -232,8 +232,10 @@ TEST_F(CheckSampleTest, SampleHasOnlyExplainedWarnings) {
   const std::string summary = out.back();
   out.pop_back();
   for (const std::string& line : out) {
-    const bool explained = line.find("km long, more than a radio hop") != std::string::npos ||
-                           line.find(" is an island: ") != std::string::npos;
+    const bool explained = line.find(": warning: ") != std::string::npos &&
+                           (line.find("km long, more than a radio hop") != std::string::npos ||
+                            line.find(" is an island: ") != std::string::npos ||
+                            line.find(": island of ") != std::string::npos);
     EXPECT_TRUE(explained) << line;
   }
   LoadDigis();
