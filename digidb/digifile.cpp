@@ -24,9 +24,13 @@ DigiFieldsWithExtra ReadDigiFieldsWithExtra(TextFile& file) {
   return f;
 }
 
-std::string ReadDigiLine(TextFile& file) { return file.ReadLine(255); }
+std::string ReadDigiLine(TextFile& file) {
+  return file.ReadLine(255);
+}
 
-std::string LineCallPart(const std::string& line) { return line.substr(0, 7); }
+std::string LineCallPart(const std::string& line) {
+  return line.substr(0, 7);
+}
 
 std::string LineDescription(const std::string& line) {
   const std::size_t mark = line.find("),");

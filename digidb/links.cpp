@@ -46,8 +46,8 @@ void BuildKeyIndex() {
 }
 
 void AddLinksTo(std::int16_t from, const LinkName& name, int& next_free) {
-  const auto first = std::lower_bound(KeyIndex.begin(), KeyIndex.begin() + KeyIndexSize,
-                                      KeyEntry{name, 0});
+  const auto first =
+      std::lower_bound(KeyIndex.begin(), KeyIndex.begin() + KeyIndexSize, KeyEntry{name, 0});
   for (auto it = first; it != KeyIndex.begin() + KeyIndexSize && it->Key == name; ++it) {
     if (next_free > MaxLinks) return;
     LinkFrom[next_free] = from;
@@ -58,9 +58,8 @@ void AddLinksTo(std::int16_t from, const LinkName& name, int& next_free) {
 }
 
 void AddLineLinks(std::int16_t from, const std::string& line, int& next_free) {
-  ForEachLinkName(line, [&](std::string_view, const LinkName& name) {
-    AddLinksTo(from, name, next_free);
-  });
+  ForEachLinkName(
+      line, [&](std::string_view, const LinkName& name) { AddLinksTo(from, name, next_free); });
 }
 
 }  // namespace

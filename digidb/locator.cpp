@@ -17,8 +17,7 @@ constexpr std::array<std::uint8_t, 6> Mask = {0xDF, 0xDF, 0xFF, 0xFF, 0xDF, 0xDF
 void LocatorToLonLat(const std::string& locator, Real& lon, Real& lat) {
   std::array<int, 6> v{};
   for (std::size_t i = 0; i < 6; ++i) {
-    const std::uint8_t c =
-        i < locator.size() ? static_cast<std::uint8_t>(locator[i]) : BaseChar[i];
+    const std::uint8_t c = i < locator.size() ? static_cast<std::uint8_t>(locator[i]) : BaseChar[i];
     // Unsigned 8-bit on purpose: a character below its base wraps to a large
     // value and so lands far off the map rather than at a negative offset.
     v[i] = static_cast<std::uint8_t>((c & Mask[i]) - BaseChar[i]);

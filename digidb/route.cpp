@@ -19,7 +19,9 @@ constexpr std::int16_t EndOfList = -1;
 
 using WorkArray = std::array<std::int16_t, MaxRouteNodes + 1>;
 
-bool IsDigi(int n) { return n >= 1 && n <= DigiCount; }
+bool IsDigi(int n) {
+  return n >= 1 && n <= DigiCount;
+}
 
 }  // namespace
 

@@ -69,7 +69,9 @@ int TextFile::Peek() {
   return byte == CtrlZ ? -1 : byte;
 }
 
-void TextFile::Advance() { ++pos_; }
+void TextFile::Advance() {
+  ++pos_;
+}
 
 std::string TextFile::ReadField(int width) {
   std::string field;
@@ -98,6 +100,8 @@ void TextFile::SkipLine() {
   if (Peek() == LineFeed) Advance();
 }
 
-bool TextFile::Eof() { return Peek() < 0; }
+bool TextFile::Eof() {
+  return Peek() < 0;
+}
 
 }  // namespace kestrel

@@ -1,4 +1,6 @@
 // The link table built from the link lists of the list file.
+#include "digidb/links.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "digidb/digis.h"
-#include "digidb/links.h"
 #include "digidb_fixture.h"
 
 namespace kestrel {
@@ -42,8 +43,12 @@ TEST_F(BuildLinksTest, MatchesListedNamesAgainstCalls) {
        {Line(a, "(DB0CCC,DB0BBB),x"), Line(b, "(DB0AAA),x"), Line(c, "(),x")},
        {{1, 3}, {1, 2}, {2, 1}}},
       {"lower-case entry, upper-case call", {Line(a, "(db0bbb),x"), Line(b, "()")}, {{1, 2}}},
-      {"upper-case entry, lower-case call", {Line(a, "(DB0BBB),x"), Line("db0bbb", "()")}, {{1, 2}}},
-      {"blank after the comma", {Line(a, "(DB0BBB, DB0CCC),x"), Line(b, "()"), Line(c, "()")}, {{1, 2}}},
+      {"upper-case entry, lower-case call",
+       {Line(a, "(DB0BBB),x"), Line("db0bbb", "()")},
+       {{1, 2}}},
+      {"blank after the comma",
+       {Line(a, "(DB0BBB, DB0CCC),x"), Line(b, "()"), Line(c, "()")},
+       {{1, 2}}},
       {"long entries compared by six characters",
        {Line(a, "(DB0BBBXXXXXXXXXXXXXXXX,DB0CCC-12),x"), Line(b, "()"), Line(c, "()")},
        {{1, 2}, {1, 3}}},
@@ -51,11 +56,15 @@ TEST_F(BuildLinksTest, MatchesListedNamesAgainstCalls) {
       {"call of a short line never matches", {Line(a, "(DB0B),x"), "DB0B"}, {}},
       {"name listed twice", {Line(a, "(DB0BBB,DB0BBB),x"), Line(b, "()")}, {{1, 2}, {1, 2}}},
       {"own call", {Line(a, "(DB0AAA),x")}, {{1, 1}}},
-      {"empty entry after (", {Line(a, "(,DB0BBB),x"), Line(b, "()"), Line("", "()")}, {{1, 3}, {1, 2}}},
+      {"empty entry after (",
+       {Line(a, "(,DB0BBB),x"), Line(b, "()"), Line("", "()")},
+       {{1, 3}, {1, 2}}},
       {"empty entry between commas",
        {Line(a, "(DB0BBB,,DB0CCC),x"), Line(b, "()"), Line(c, "()")},
        {{1, 2}, {1, 3}}},
-      {"comma before ) adds no entry", {Line(a, "(DB0BBB,),x"), Line(b, "()"), Line("", "()")}, {{1, 2}}},
+      {"comma before ) adds no entry",
+       {Line(a, "(DB0BBB,),x"), Line(b, "()"), Line("", "()")},
+       {{1, 2}}},
       {"calls differing in the seventh character",
        {Line(a, "(DB0XYZ),x"), Line("DB0XYZA", "()"), Line("DB0XYZB", "()")},
        {{1, 2}, {1, 3}}},
@@ -64,7 +73,9 @@ TEST_F(BuildLinksTest, MatchesListedNamesAgainstCalls) {
       {"no )", {Line(a, "(DB0BBB,x"), Line(b, "()")}, {}},
       {") before ( and none after", {Line(a, "x) (DB0BBB"), Line(b, "()")}, {}},
       {") before ( and one after", {Line(a, "x) (DB0BBB)"), Line(b, "()")}, {{1, 2}}},
-      {"only the first list counts", {Line(a, "(DB0BBB),x (DB0CCC)"), Line(b, "()"), Line(c, "()")}, {{1, 2}}},
+      {"only the first list counts",
+       {Line(a, "(DB0BBB),x (DB0CCC)"), Line(b, "()"), Line(c, "()")},
+       {{1, 2}}},
       {"list beyond the 255th character",
        {Line(a, std::string(230, ' ') + "(DB0BBB),x"), Line(b, "()")},
        {}},

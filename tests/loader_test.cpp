@@ -108,10 +108,12 @@ TEST_F(LoadDigisTest, MissingFileEndsWithError2) {
 }
 
 TEST_F(LoadDigisTest, ReadingPatternsStayInStepWithTheTable) {
-  const std::string long_line = "DB0LNG  JO62QM   3  438.300   1 (" + std::string(250, 'A') + "),far";
-  WriteDigimap("DB0ABC  JO62QM   3  438.300 R01 (DB0X),Fernmeldeturm M\x81nchen\r\n"
-               "DB0S\r\n" +
-               long_line + "\r\nDB0LST  JO62QM   4  439.000   2 ()\r\n");
+  const std::string long_line =
+      "DB0LNG  JO62QM   3  438.300   1 (" + std::string(250, 'A') + "),far";
+  WriteDigimap(
+      "DB0ABC  JO62QM   3  438.300 R01 (DB0X),Fernmeldeturm M\x81nchen\r\n"
+      "DB0S\r\n" +
+      long_line + "\r\nDB0LST  JO62QM   4  439.000   2 ()\r\n");
   TextFile file;
   file.Open("digimap.dat", "test");
   const DigiFieldsWithExtra first = ReadDigiFieldsWithExtra(file);

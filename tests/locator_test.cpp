@@ -1,9 +1,9 @@
 // Locator to sub-square centre, and the one upper-casing rule.
+#include "digidb/locator.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "digidb/locator.h"
 
 namespace kestrel {
 namespace {
@@ -22,10 +22,10 @@ TEST(LocatorToLonLat, GivesTheSubSquareCentre) {
       {"AA00AA", -180 + 1 / 24.0L, -90 + 1 / 48.0L},
       {"RR99XX", 180 - 1 / 24.0L, 90 - 1 / 48.0L},
       {"IO91WM", -0.125L, 51.5L + 1 / 48.0L},
-      {"JO 2QM", 1.375L + 480, 52.5L + 1 / 48.0L},     // blank at a digit: v = 240
-      {"5O62QM", 4073.375L, 52.5L + 1 / 48.0L},        // digit 5 at a letter: v = 212
-      {"ZZ99ZZ", 340.125L, 170.0625L},                 // no range test
-      {"JO62", 12 + 1 / 24.0L, 52 + 1 / 48.0L},       // missing characters count as base
+      {"JO 2QM", 1.375L + 480, 52.5L + 1 / 48.0L},  // blank at a digit: v = 240
+      {"5O62QM", 4073.375L, 52.5L + 1 / 48.0L},     // digit 5 at a letter: v = 212
+      {"ZZ99ZZ", 340.125L, 170.0625L},              // no range test
+      {"JO62", 12 + 1 / 24.0L, 52 + 1 / 48.0L},     // missing characters count as base
       {"", -180 + 1 / 24.0L, -90 + 1 / 48.0L},
   };
   for (const LocatorCase& c : cases) {

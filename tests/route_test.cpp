@@ -1,14 +1,18 @@
 // Fewest-hop route search on hand-built link tables.
+#include "digidb/route.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "digidb/digis.h"
 #include "digidb/links.h"
-#include "digidb/route.h"
 #include "digidb_fixture.h"
+#include "platform/textfile.h"
 
 namespace kestrel {
 namespace {
@@ -39,6 +43,16 @@ class FindRouteTest : public test::DigiDbTest {
   }
 
   // Links n -> n+1 for n = 1..length-1.
+  // The lines of digimap.dat in the current directory.
+  static std::vector<std::string> ReadLines() {
+    std::vector<std::string> lines;
+    TextFile file;
+    file.Open("digimap.dat", "test");
+    for (int n = 1; n <= DigiCount; ++n) lines.push_back(file.ReadLine());
+    file.Close();
+    return lines;
+  }
+
   static std::vector<std::pair<int, int>> Chain(int length) {
     std::vector<std::pair<int, int>> links;
     for (int n = 1; n < length; ++n) links.emplace_back(n, n + 1);
@@ -59,7 +73,11 @@ TEST_F(FindRouteTest, FindsTheFewestHopRouteTheWorkListPicks) {
       // B is expanded first, but A (one hop) beats B's child E (two hops);
       // A's child D then stands in front of E.
       {"smaller distance beats the front",
-       6, {{1, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {5, 6}}, 1, 6, {1, 2, 4, 6}},
+       6,
+       {{1, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {5, 6}},
+       1,
+       6,
+       {1, 2, 4, 6}},
       {"single link", 2, {{1, 2}}, 1, 2, {1, 2}},
       {"backwards along a link", 2, {{2, 1}}, 2, 1, {2, 1}},
       {"source without links", 3, {{2, 1}, {2, 3}}, 1, 3, {}},
@@ -68,7 +86,11 @@ TEST_F(FindRouteTest, FindsTheFewestHopRouteTheWorkListPicks) {
       {"unreachable island", 4, {{1, 2}, {2, 1}, {3, 4}, {4, 3}}, 1, 4, {}},
       {"dead end", 3, {{1, 2}, {3, 2}}, 1, 3, {}},
       {"duplicates and self-links",
-       3, {{1, 1}, {1, 2}, {1, 2}, {2, 2}, {2, 1}, {2, 3}, {2, 3}, {3, 3}}, 1, 3, {1, 2, 3}},
+       3,
+       {{1, 1}, {1, 2}, {1, 2}, {2, 2}, {2, 1}, {2, 3}, {2, 3}, {3, 3}},
+       1,
+       3,
+       {1, 2, 3}},
       {"shortcut over a longer way", 5, {{1, 2}, {1, 5}, {2, 3}, {3, 4}, {4, 5}}, 1, 5, {1, 5}},
       {"source 0", 2, {{1, 2}}, 0, 2, {}},
       {"destination beyond DigiCount", 2, {{1, 2}, {2, 3}}, 1, 3, {}},
@@ -99,30 +121,38 @@ TEST_F(FindRouteTest, NoRouteAfterARouteLeavesNoRouteLength) {
   EXPECT_EQ(RouteLength, NoRouteLength);
 }
 
-// The bundled sample: every listed name is a digipeater, every link is listed
-// from both ends, and routes cross it.
+// The bundled sample: every listed name is one digipeater, every link is
+// listed from both ends, the table has room, and from the first digipeater
+// long routes lead out while a few islands stay out of reach.
 TEST_F(FindRouteTest, BundledSampleIsAConsistentNetwork) {
   ASSERT_TRUE(test::CopySampleDigimap(dir_.Path()));
   LoadDigis();
   BuildLinks();
-  ASSERT_GT(LinkCount, 0);
-  for (int k = 1; k <= LinkCount; ++k) {
-    bool reverse = false;
-    for (int j = 1; j <= LinkCount && !reverse; ++j) {
-      reverse = LinkFrom[j] == LinkTo[k] && LinkTo[j] == LinkFrom[k];
-    }
-    EXPECT_TRUE(reverse) << Digis[LinkFrom[k]].Call << " -> " << Digis[LinkTo[k]].Call;
-    EXPECT_NE(LinkFrom[k], LinkTo[k]);
+  int listed = 0;
+  for (const std::string& line : ReadLines()) {
+    const std::size_t open = line.find('('), close = line.find(')');
+    ASSERT_LT(open, close) << line;
+    if (close > open + 1)
+      listed += 1 + static_cast<int>(std::count(line.begin() + open, line.begin() + close, ','));
   }
-  int longest = 0;
-  for (int s = 1; s <= DigiCount; ++s) {
-    for (int d = 1; d <= DigiCount; ++d) {
-      if (FindRoute(static_cast<std::int16_t>(s), static_cast<std::int16_t>(d))) {
-        longest = std::max<int>(longest, RouteLength);
-      }
+  EXPECT_EQ(listed, LinkCount);
+  EXPECT_LE(LinkCount, MaxLinks);
+  std::set<std::pair<int, int>> links;
+  for (int k = 1; k <= LinkCount; ++k) links.emplace(LinkFrom[k], LinkTo[k]);
+  for (const auto& [from, to] : links) {
+    EXPECT_TRUE(links.count({to, from})) << Digis[from].Call << " -> " << Digis[to].Call;
+    EXPECT_NE(from, to);
+  }
+  int longest = 0, unreachable = 0;
+  for (int d = 2; d <= DigiCount; ++d) {
+    if (FindRoute(1, static_cast<std::int16_t>(d))) {
+      longest = std::max<int>(longest, RouteLength);
+    } else {
+      ++unreachable;
     }
   }
-  EXPECT_GE(longest, 4);
+  EXPECT_GE(longest, 30);
+  EXPECT_GT(unreachable, 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Sequential text files: line ends, Ctrl-Z, field reads and the error numbers
 // of failed opens and reads.
+#include "platform/textfile.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "platform/runtime.h"
-#include "platform/textfile.h"
 #include "test_support.h"
 
 namespace kestrel {
@@ -44,13 +45,21 @@ TEST(TextFile, LineEndsAndEndOfFile) {
       {"only one LF belongs to a CR", "A\r\n\nB\r\n", {"A", "\nB"}},
       {"CR CR LF", "A\r\r\nB", {"A", "", "B"}},
       {"Ctrl-Z after the last line end", "A\r\nB\r\n\x1a", {"A", "B"}},
-      {"Ctrl-Z inside a line", "A\r\nB\x1a" "C\r\nD\r\n", {"A", "B"}},
+      {"Ctrl-Z inside a line",
+       "A\r\nB\x1a"
+       "C\r\nD\r\n",
+       {"A", "B"}},
       {"last line without a line end", "A\r\nB", {"A", "B"}},
       {"blank line in the middle", "A\r\n\r\nB\r\n", {"A", "", "B"}},
       {"blank line at the end", "A\r\n\r\n", {"A", ""}},
       {"empty file", "", {""}},
-      {"only Ctrl-Z", "\x1a" "A\r\n", {""}},
-      {"NUL and code page 437 bytes", std::string("M\x81n\0ch\xff\r\n", 9), {std::string("M\x81n\0ch\xff", 7)}},
+      {"only Ctrl-Z",
+       "\x1a"
+       "A\r\n",
+       {""}},
+      {"NUL and code page 437 bytes",
+       std::string("M\x81n\0ch\xff\r\n", 9),
+       {std::string("M\x81n\0ch\xff", 7)}},
   };
   TempDir dir;
   for (const auto& c : cases) {
