@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,10 @@ std::vector<BadFile> BadFiles() {
 
   return rows;
 }
+
+// Test names carry the row's name; this keeps GoogleTest from listing the
+// row's bytes as well.
+void PrintTo(const BadFile& row, std::ostream* os) { *os << row.name; }
 
 // Widths as the layout gives them, and never a line end or Ctrl-Z inside.
 void ExpectCleanField(const std::string& field, std::size_t width) {
