@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host_headless.h"
 #include "test_support.h"
 
 namespace kestrel::test {
@@ -180,6 +181,26 @@ TEST(SessionFaults, LengthenedFileIsReadOnlyToDigiCount) {
   }
   EXPECT_FALSE(unchanged[3].pixels == unchanged[0].pixels) << "F4 of the last loaded line";
   EXPECT_FALSE(unchanged[4].pixels == unchanged[3].pixels) << "click on a loaded line";
+}
+
+// The script's file lines may touch the current directory only.
+TEST(SessionFaults, ScriptFileLinesStayInTheCurrentDirectory) {
+  for (const char* line : {"file remove ../digimap.dat", "file remove /etc/passwd",
+                           "file write digimap.dat ../secret", "file write . new.dat",
+                           "file remove ..", "file remove", "file write digimap.dat",
+                           "file copy a b"}) {
+    std::vector<ScriptStep> steps;
+    std::string error;
+    EXPECT_FALSE(ParseScriptLine(line, steps, error)) << line;
+    EXPECT_FALSE(error.empty()) << line;
+  }
+  std::vector<ScriptStep> steps;
+  std::string error;
+  ASSERT_TRUE(ParseScriptLine("file write digimap.dat short.dat", steps, error)) << error;
+  ASSERT_EQ(steps.size(), 1u);
+  EXPECT_EQ(steps[0].kind, ScriptStep::Kind::FileWrite);
+  EXPECT_EQ(steps[0].file, "digimap.dat");
+  EXPECT_EQ(steps[0].from, "short.dat");
 }
 
 }  // namespace
