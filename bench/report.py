@@ -78,15 +78,16 @@ def main():
         name = b.get("run_name", b["name"])
         times[name] = b["real_time"] * UNIT_TO_MS[b["time_unit"]]
 
-    print("| Figure | Time | Baseline | Baseline time | Ratio | Goal | Under 16 ms |")
-    print("|---|---:|---|---:|---:|---|---|")
+    print("| Figure | Time | Baseline | Baseline time | Ratio | Goal | Under 16 ms | Reproduce |")
+    print("|---|---:|---|---:|---:|---|---|---|")
     for label, name, base, goal in ROWS:
         t, b = times[name], times[base]
         ratio = t / b
         goal_text = f"≤ {goal}×" + (" ✓" if ratio <= goal else " ✗") if goal else "—"
         under = "yes" if t < FRAME_MS else "NO"
+        command = f"`kestrel_bench --benchmark_filter='^({name}\\|{base})$'`"
         print(f"| {label} | {fmt(t)} | {BASELINE_TEXT[base]} | {fmt(b)} | {ratio:.0f}× "
-              f"| {goal_text} | {under} |")
+              f"| {goal_text} | {under} | {command} |")
     print()
     ctx = data["context"]
     print(f"Medians of 5 repetitions on {ctx.get('num_cpus')} × {ctx.get('mhz_per_cpu')} MHz, "
