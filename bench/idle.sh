@@ -9,8 +9,8 @@
 #    at the main loop's first input poll, and of a window run that gets the
 #    key and F10 as soon as its window exists (window creation included).
 # Usage: bench/idle.sh [BUILD_DIR] [SECONDS]   (default build/default, 10)
-# The start-up figures need the benchmarks built (-DKESTREL_BENCH=ON, as in
-# the bench preset) for bench/kestrel_make_max_network.
+# The start-up figures need bench/kestrel_make_max_network, from BUILD_DIR or
+# from the bench preset's build (cmake --preset bench).
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -19,6 +19,7 @@ seconds=${2:-10}
 kestrel=$build/kestrel
 headless=$build/kestrel-headless
 maker=$build/bench/kestrel_make_max_network
+[ -x "$maker" ] || maker=$here/build/bench/bench/kestrel_make_max_network
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/sample" "$work/max"
