@@ -27,12 +27,13 @@ command -v openbox >/dev/null || { echo "FAIL: openbox is needed (full screen ne
 steps=(
   "title||"
   "enter|key Return|key Enter"
+  "panel_f2|click 520 63|click 520 63"
+  "redraw|key F1|key F1"
   "f2|key F2|key F2"
   "f3|key F3|key F3"
   "zoom|key 1|key 1"
   "europe|key 0|key 0"
   "route|key F6; type DB0MUC; key Return; type db0k; key Return|key F6/type DB0MUC/key Enter/type db0k/key Enter"
-  "panel_f2|click 520 63|click 520 63"
   "map_click|click 247 94|click 247 94"
   "umlaut|key F4; type ö|key F4/type ö"
   "umlaut_enter|key Return|key Enter"
@@ -136,6 +137,10 @@ while IFS='|' read -r name _; do
     cp "$work/headless/$name.png" "${KESTREL_WINDOW_OUT:-/tmp/kestrel-window-session}/$name.headless.png"
   fi
 done <"$work/steps.txt"
+
+# The click on "F2=Draw digipeater" must have put the markers on the fresh map.
+drawn=$(compare -metric AE "$work/window/enter.png" "$work/window/panel_f2.png" null: 2>&1 || true)
+[ "$drawn" != 0 ] || check "the click on F2=Draw digipeater drew nothing"
 
 log="$work/window/log.txt"
 grep -q '^start 1280x960$' "$log" || check "window did not open at scale 2: $(head -n 1 "$log")"
