@@ -48,9 +48,8 @@ case "${1:-}" in
     # The same suite once more under AddressSanitizer and UBSan.
     build asan
     ctest --preset asan
-    if [ -x tests/fuzz/run_short.sh ]; then
-      tests/fuzz/run_short.sh
-    fi
+    # A short run of every fuzz target (libFuzzer, clang, ASan and UBSan).
+    tests/fuzz/run_short.sh
     ;;
   *)
     echo "usage: tools/dev.sh run|test" >&2
