@@ -1,6 +1,7 @@
 // Flood fill and saved image blocks on the memory screen.
 #include <queue>
 #include <random>
+#include <set>
 #include <vector>
 
 #include "graphics_fixture.h"
@@ -102,6 +103,29 @@ TEST_F(GraphicsFill, FillsAWindingRegionCompletely) {
     for (int x = 0; x <= 200; ++x) unfilled += At(x, y) == 0;
   }
   EXPECT_EQ(unfilled, 0);
+}
+
+// Runs are found many pixels at a time; a run must end exactly at the bounds
+// whatever its width and place, also at the frame's last pixel and with a
+// border pixel just past the bounds, and marks must not outlive the fill
+// (filling again with colour 0 leaves only that border pixel lit).
+TEST_F(GraphicsFill, RunsEndExactlyAtTheBoundsForEveryWidth) {
+  for (int width = 1; width <= 140; ++width) {
+    for (const int x2 : {639, 400 + width % 7}) {
+      ClearScreen();
+      const std::size_t walls = x2 < 639 ? 1 : 0;
+      if (walls != 0) PutPixel(x2 + 2, 478, 15);
+      SetViewPort(x2 - width + 1, 477, x2, 479, true);
+      SetFillStyle(SolidFill, 9);
+      FloodFill(width / 2, 1, 15);
+      const std::set<Pixel> lit = LitPixels();
+      ASSERT_EQ(lit.size(), 3 * static_cast<std::size_t>(width) + walls) << width << " to " << x2;
+      for (const Pixel& p : lit) ASSERT_EQ(At(p.first, p.second), p.first > x2 ? 15 : 9);
+      SetFillStyle(SolidFill, 0);
+      FloodFill(0, 0, 15);
+      ASSERT_EQ(LitPixels().size(), walls) << width << " to " << x2;
+    }
+  }
 }
 
 // A plain breadth-first fill of the screen copy `pixels` within the
