@@ -38,4 +38,9 @@ std::string LineDescription(const std::string& line) {
   return line.substr(mark + 2, 60);
 }
 
+std::string TrimTrailingBlanks(const std::string& field) {
+  const std::size_t end = field.find_last_not_of(' ');
+  return end == std::string::npos ? std::string() : field.substr(0, end + 1);
+}
+
 }  // namespace kestrel

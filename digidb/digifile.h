@@ -34,4 +34,7 @@ std::string LineCallPart(const std::string& line);
 // without ")," gives the text from its second character on.
 std::string LineDescription(const std::string& line);
 
+// A blank-padded field without its trailing blanks, for showing it in a message.
+std::string TrimTrailingBlanks(const std::string& field);
+
 }  // namespace kestrel

@@ -4,6 +4,7 @@
 
 #include "app/layout.h"
 #include "app/panel.h"
+#include "digidb/digifile.h"
 #include "digidb/digis.h"
 #include "digidb/route.h"
 #include "map/markers.h"
@@ -33,12 +34,6 @@ bool MarkMatchingCalls(std::int16_t& found) {
     matched = true;
   }
   return matched;
-}
-
-std::string TrimTrailingBlanks(std::string text) {
-  const std::size_t end = text.find_last_not_of(' ');
-  text.erase(end == std::string::npos ? 0 : end + 1);
-  return text;
 }
 
 void ShowRoute() {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "digidb/capacities.h"
+#include "digidb/digifile.h"
 #include "digidb/digis.h"
 #include "digidb/linklist.h"
 #include "map/markers.h"
@@ -31,15 +32,15 @@ void CheckColumns(const CheckInput& in, int n, Findings& out) {
                        " should be blank: the fixed columns look shifted"});
   }
   const Digipeater& d = Digis[n];
-  if (TrimRight(d.Locator).empty()) {
+  if (TrimTrailingBlanks(d.Locator).empty()) {
     out.push_back({n, true, "no locator in columns 9-14: the digipeater is put in the wrong place"});
   } else if (!IsValidLocator(d.Locator)) {
     out.push_back({n, true,
-                   "locator \"" + TrimRight(d.Locator) +
+                   "locator \"" + TrimTrailingBlanks(d.Locator) +
                        "\" is not a locator (two letters A-R, two digits, two letters A-X): "
                        "the digipeater is put in the wrong place"});
   }
-  if (TrimRight(d.Kind).empty()) {
+  if (TrimTrailingBlanks(d.Kind).empty()) {
     out.push_back({n, false, "no kind in columns 17-18: the map shows it as \"other\""});
   } else if (!IsKnownKind(d.Kind)) {
     out.push_back({n, false,
@@ -47,11 +48,11 @@ void CheckColumns(const CheckInput& in, int n, Findings& out) {
                        "\" is not one of the codes 0, 1, 2, 3, 4, 6, 7, 8 (a blank and a digit "
                        "in columns 17-18): the map shows it as \"other\""});
   }
-  if (TrimRight(d.Frequency).empty()) {
+  if (TrimTrailingBlanks(d.Frequency).empty()) {
     out.push_back({n, false, "no frequency in columns 20-27"});
   } else if (d.Frequency[0] != ' ') {
     out.push_back({n, false,
-                   "frequency \"" + TrimRight(d.Frequency) +
+                   "frequency \"" + TrimTrailingBlanks(d.Frequency) +
                        "\" should start with a blank in column 20: the frequency search "
                        "does not find it"});
   }

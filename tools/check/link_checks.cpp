@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "digidb/capacities.h"
+#include "digidb/digifile.h"
 #include "digidb/digis.h"
 #include "digidb/linklist.h"
 #include "digidb/links.h"
@@ -55,7 +56,7 @@ double DistanceKm(int a, int b) {
 void CheckLinkList(const CheckInput& in, int n, const std::map<LinkName, std::vector<int>>& index,
                    std::vector<LinkPair>& links, Findings& out) {
   const LinkListForm form = ForEachLinkName(in.Lines[n], [&](std::string_view entry, const LinkName& name) {
-    const std::string text = TrimRight(std::string(entry));
+    const std::string text = TrimTrailingBlanks(std::string(entry));
     const auto found = index.find(name);
     const std::vector<int> none;
     const std::vector<int>& matches = found == index.end() ? none : found->second;

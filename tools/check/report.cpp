@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "digidb/digifile.h"
 #include "digidb/digis.h"
 #include "digidb/links.h"
 #include "platform/console.h"
@@ -15,7 +16,7 @@ bool IsEmptyEntry(const CheckInput& in, int n) {
   return in.Lines[n].find_first_not_of(' ') == std::string::npos;
 }
 
-std::string ShownCall(int n) { return TrimRight(Digis[n].Call); }
+std::string ShownCall(int n) { return TrimTrailingBlanks(Digis[n].Call); }
 
 std::string Counted(int count, const std::string& noun) {
   return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");

@@ -50,9 +50,4 @@ std::vector<std::string> ReadEntryLines(const std::string& place, int& lines_lef
   return lines;
 }
 
-std::string TrimRight(const std::string& text) {
-  const std::size_t end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
-
 }  // namespace kestrel

@@ -19,7 +19,4 @@ int RunListReaders(const std::string& file, const std::function<void()>& readers
 // the last entry that the loader would have read had the table not been full.
 std::vector<std::string> ReadEntryLines(const std::string& place, int& lines_left_out);
 
-// The text without its trailing blanks.
-std::string TrimRight(const std::string& text);
-
 }  // namespace kestrel

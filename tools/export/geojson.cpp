@@ -37,7 +37,7 @@ std::string JsonText(const std::string& cp437_text) {
 }
 
 std::string Trimmed(const std::string& text) {
-  const std::string right = TrimRight(text);
+  const std::string right = TrimTrailingBlanks(text);
   const std::size_t begin = right.find_first_not_of(' ');
   return begin == std::string::npos ? std::string() : right.substr(begin);
 }
@@ -61,11 +61,11 @@ std::string DigiFeature(int n, const std::string& line) {
   const std::string geometry =
       IsLocated(n) ? "{\"type\":\"Point\",\"coordinates\":" + Position(n) + "}" : "null";
   return "{\"type\":\"Feature\",\"geometry\":" + geometry + ",\"properties\":{" +
-         "\"number\":" + std::to_string(n) + ",\"call\":" + JsonText(TrimRight(d.Call)) +
-         ",\"locator\":" + JsonText(TrimRight(d.Locator)) + ",\"kind\":" + JsonText(Trimmed(d.Kind)) +
+         "\"number\":" + std::to_string(n) + ",\"call\":" + JsonText(TrimTrailingBlanks(d.Call)) +
+         ",\"locator\":" + JsonText(TrimTrailingBlanks(d.Locator)) + ",\"kind\":" + JsonText(Trimmed(d.Kind)) +
          ",\"class\":" + JsonText(std::string(KindClassName(d.Kind))) +
          ",\"frequency\":" + JsonText(Trimmed(d.Frequency)) +
-         ",\"description\":" + JsonText(TrimRight(LineDescription(line))) + "}}";
+         ",\"description\":" + JsonText(TrimTrailingBlanks(LineDescription(line))) + "}}";
 }
 
 std::string LinkFeature(int from, int to, bool both_ways) {
@@ -74,8 +74,8 @@ std::string LinkFeature(int from, int to, bool both_ways) {
                                          "," + Position(to) + "]}"
                                    : "null";
   return "{\"type\":\"Feature\",\"geometry\":" + geometry + ",\"properties\":{" +
-         "\"from\":" + JsonText(TrimRight(Digis[from].Call)) +
-         ",\"to\":" + JsonText(TrimRight(Digis[to].Call)) + ",\"from_number\":" + std::to_string(from) +
+         "\"from\":" + JsonText(TrimTrailingBlanks(Digis[from].Call)) +
+         ",\"to\":" + JsonText(TrimTrailingBlanks(Digis[to].Call)) + ",\"from_number\":" + std::to_string(from) +
          ",\"to_number\":" + std::to_string(to) + ",\"both_ways\":" + (both_ways ? "true" : "false") +
          "}}";
 }
