@@ -4,18 +4,18 @@
 
 #include <array>
 
-#include "app/layout.h"
-#include "app/panel.h"
-#include "digidb/digis.h"
+#include "app/program.h"
 #include "map/mapdraw.h"
 #include "map/markers.h"
-#include "map/view.h"
 #include "mouse/mouse.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "platform/runtime.h"
-#include "queries/queries.h"
+#include "platform/scancodes.h"
+#include "queries/autorouting.h"
+#include "queries/findcall.h"
+#include "queries/findfrequency.h"
+#include "queries/identify.h"
+#include "screen/layout.h"
+#include "screen/status.h"
 
 namespace kestrel {
 
@@ -24,24 +24,9 @@ std::int16_t ClickX = 0, ClickY = 0;
 
 namespace {
 
-constexpr std::int16_t EndKey = 0x44;  // F10
+constexpr std::int16_t EndKey = ScanF10;
 constexpr std::int16_t NoPanelLine = -1;
 constexpr const char* NotImplemented = "Noch nicht implementiert";
-
-void DrawAllDigis() {
-  for (std::int16_t n = 1; n <= DigiCount; ++n) DrawDigi(n);
-}
-
-void DrawAllLinks() {
-  for (std::int16_t n = 1; n <= DigiCount; ++n) DrawDigiLinks(n);
-}
-
-void EndKestrel() {
-  CloseGraph();
-  TextMode(3);
-  ConsoleWriteLine("Programmende");
-  EndProgram(0);
-}
 
 struct Command {
   // Ordinary keys by character code, extended keys by scan code: one space.
@@ -53,22 +38,22 @@ struct Command {
 
 // Tested in this order in every pass; several may fire in one pass.
 constexpr std::array<Command, 16> Commands = {{
-    {0x3B, 50, DrawMap},
-    {0x3C, 60, DrawAllDigis},
-    {0x3D, 70, DrawAllLinks},
-    {0x3E, 80, FindDigiByCall},
-    {0x3F, 90, FindDigisByFrequency},
-    {0x42, NoPanelLine, [] { ShowStatus(NotImplemented); }},
-    {0x41, NoPanelLine, [] { ShowStatus(NotImplemented); }},
-    {0x40, 100, Autorouting},
-    {0x43, NoPanelLine, [] { ShowStatus(NotImplemented); }},
+    {ScanF1, 50, DrawMap},
+    {ScanF2, 60, DrawAllDigis},
+    {ScanF3, 70, DrawAllLinks},
+    {ScanF4, 80, FindDigiByCall},
+    {ScanF5, 90, FindDigisByFrequency},
+    {ScanF8, NoPanelLine, [] { ShowStatus(NotImplemented); }},
+    {ScanF7, NoPanelLine, [] { ShowStatus(NotImplemented); }},
+    {ScanF6, 100, Autorouting},
+    {ScanF9, NoPanelLine, [] { ShowStatus(NotImplemented); }},
     {EndKey, 140, EndKestrel},
-    {0x31, 180, [] { ApplyZoomPreset('1'); }},
-    {0x32, 190, [] { ApplyZoomPreset('2'); }},
-    {0x33, 200, [] { ApplyZoomPreset('3'); }},
-    {0x34, 210, [] { ApplyZoomPreset('4'); }},
-    {0x35, 220, [] { ApplyZoomPreset('5'); }},
-    {0x30, 270, [] { ApplyZoomPreset('0'); }},
+    {'1', 180, [] { ApplyZoomPreset('1'); }},
+    {'2', 190, [] { ApplyZoomPreset('2'); }},
+    {'3', 200, [] { ApplyZoomPreset('3'); }},
+    {'4', 210, [] { ApplyZoomPreset('4'); }},
+    {'5', 220, [] { ApplyZoomPreset('5'); }},
+    {'0', 270, [] { ApplyZoomPreset('0'); }},
 }};
 
 bool Fires(const Command& c) {
@@ -100,7 +85,7 @@ void MainLoop() {
       MousePoll();
       ClickX = LastClickX;
       ClickY = LastClickY;
-      if (LastClickX < ScreenLayout.PanelX) IdentifyDigiByClick();
+      if (LastClickX < ScreenLayout.PanelX) IdentifyDigiByClick(ClickX, ClickY);
     }
     KeyCode = ReadCommandKey();
     for (const Command& c : Commands) {

@@ -1,17 +1,35 @@
-// The whole program, in the order it runs.
+// The whole program, in the order it runs, and its normal end.
 #include "app/program.h"
 
 #include "app/mainloop.h"
 #include "app/startup.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
 #include "platform/runtime.h"
+#include "platform/textfile.h"
 
 namespace kestrel {
 
 void RunKestrel() {
   InitialiseModules();
-  StartUp();
-  MainLoop();
+  SetCloseRoutine(EndKestrel);
+  // A failed access to the list file ends the program with the run-time
+  // error report, wherever the reader was.
+  try {
+    StartUp();
+    MainLoop();
+  } catch (const FileError& failure) {
+    RunError(failure.Code, failure.Place);
+  }
   // The main loop is left only through the end of the program.
+  EndProgram(0);
+}
+
+void EndKestrel() {
+  CloseGraph();
+  TextMode(TextVideoMode);
+  ConsoleWriteLine("Programmende");
   EndProgram(0);
 }
 

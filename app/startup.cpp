@@ -1,7 +1,6 @@
 // Module initialisation and the start-up sequence up to the first map.
 #include "app/startup.h"
 
-#include "app/layout.h"
 #include "digidb/digis.h"
 #include "digidb/links.h"
 #include "map/mapdraw.h"
@@ -10,6 +9,7 @@
 #include "mouse/mouse.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "screen/layout.h"
 
 namespace kestrel {
 

@@ -2,14 +2,16 @@
 // click, call, frequency) beside one plain read of the file, and Autorouting
 // over the longest route it still prints beside a plain breadth-first search.
 // The typing is queued in the keyboard buffer before each run.
-#include "app/mainloop.h"
 #include "bench_support.h"
 #include "digidb/digis.h"
 #include "digidb/route.h"
 #include "map/view.h"
 #include "max_network.h"
-#include "platform/runtime.h"
-#include "queries/queries.h"
+#include "platform/textfile.h"
+#include "queries/autorouting.h"
+#include "queries/findcall.h"
+#include "queries/findfrequency.h"
+#include "queries/identify.h"
 
 namespace kestrel::bench {
 
@@ -20,8 +22,8 @@ template <typename Query>
 void RunQuery(benchmark::State& state, Query query) {
   try {
     for (auto _ : state) query();
-  } catch (const ProgramEnd& end) {
-    state.SkipWithError(("the program ended with status " + std::to_string(end.status)).c_str());
+  } catch (const FileError& failure) {
+    state.SkipWithError(failure.what());
   }
 }
 
@@ -36,9 +38,9 @@ BENCHMARK(ReadFileOnce)->Unit(benchmark::kMicrosecond);
 // A click on the last line's marker: the whole file is read to reach it.
 void ClickIdentify(benchmark::State& state) {
   ResetToStartUp();
-  ClickX = ProjectX(Digis[DigiCount].Lon);
-  ClickY = ProjectY(Digis[DigiCount].Lat);
-  RunQuery(state, [] { IdentifyDigiByClick(); });
+  const std::int16_t x = ProjectX(Digis[DigiCount].Lon);
+  const std::int16_t y = ProjectY(Digis[DigiCount].Lat);
+  RunQuery(state, [x, y] { IdentifyDigiByClick(x, y); });
 }
 BENCHMARK(ClickIdentify)->Unit(benchmark::kMicrosecond);
 

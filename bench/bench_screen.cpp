@@ -18,7 +18,6 @@ namespace kestrel::bench {
 
 namespace {
 
-constexpr std::array<char, 6> ViewKeys = {'0', '1', '2', '3', '4', '5'};
 
 void ClearScreen() {
   SetViewPort(0, 0, GetMaxX(), GetMaxY(), true);
@@ -67,21 +66,17 @@ void ZoomPreset(benchmark::State& state) {
 }
 BENCHMARK(ZoomPreset)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
-// F2: every digipeater's marker, as the command draws them.
+// F2: the command itself, every digipeater's marker.
 void F2AllDigis(benchmark::State& state) {
   ResetToStartUp();
-  for (auto _ : state) {
-    for (std::int16_t n = 1; n <= DigiCount; ++n) DrawDigi(n);
-  }
+  for (auto _ : state) DrawAllDigis();
 }
 BENCHMARK(F2AllDigis)->Unit(benchmark::kMicrosecond);
 
-// F3: every digipeater's links, as the command draws them.
+// F3: the command itself, every digipeater's links.
 void F3AllLinks(benchmark::State& state) {
   ResetToStartUp();
-  for (auto _ : state) {
-    for (std::int16_t n = 1; n <= DigiCount; ++n) DrawDigiLinks(n);
-  }
+  for (auto _ : state) DrawAllLinks();
 }
 BENCHMARK(F3AllLinks)->Unit(benchmark::kMicrosecond);
 

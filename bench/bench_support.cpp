@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/layout.h"
 #include "digidb/capacities.h"
+#include "digidb/digifile.h"
 #include "digidb/digis.h"
 #include "digidb/links.h"
 #include "map/mapdraw.h"
@@ -20,7 +20,8 @@
 #include "platform/graphics.h"
 #include "platform/host_headless.h"
 #include "platform/keyboard.h"
-#include "platform/runtime.h"
+#include "queries/autorouting.h"
+#include "screen/layout.h"
 
 namespace kestrel::bench {
 
@@ -78,7 +79,6 @@ MaxNetworkSetup Prepare() {
   MaxNetworkSetup setup;
   setup.FileText = MaxNetworkText();
   WriteListFile(setup.FileText);
-  SetEndThrows(true);
   HeadlessReset();
   HeadlessSetMouseSituation(host::MouseSituation::None);
   OpenGraphics();
@@ -95,7 +95,7 @@ MaxNetworkSetup Prepare() {
     HopsFrom(s, 0, hops);
     for (std::int16_t t = 1; t <= DigiCount; ++t) {
       if (hops[t] > setup.Longest.Hops) setup.Longest = {s, t, hops[t]};
-      if (hops[t] > setup.LongestShown.Hops && hops[t] <= 48) setup.LongestShown = {s, t, hops[t]};
+      if (hops[t] > setup.LongestShown.Hops && hops[t] + 1 < MaxShownRoute) setup.LongestShown = {s, t, hops[t]};
     }
   }
   return setup;

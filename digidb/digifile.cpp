@@ -3,6 +3,8 @@
 
 namespace kestrel {
 
+std::string DigiFileName = "digimap.dat";
+
 DigiFields ReadDigiFields(TextFile& file) {
   DigiFields f;
   f.Call = file.ReadField(7);

@@ -9,6 +9,12 @@
 
 namespace kestrel {
 
+// The list file every reader opens, relative to the current directory.
+// Written only before the first read: the program keeps "digimap.dat", the
+// list maintainers' tools point it at the file they are asked to read. Read by
+// the loader, the link builder and the queries that read the list.
+extern std::string DigiFileName;
+
 // The four fixed fields as the loader reads them: call (7), separator,
 // locator (7), separator, kind (2), separator, frequency (8). The rest of the
 // line is not consumed.

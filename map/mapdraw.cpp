@@ -1,12 +1,13 @@
-// The map background: panel and green land, the white outline, the sea.
+// The map background: panel and green land, the white outline, the sea; and
+// the zoom presets, which clear the map and draw it in another view.
 #include "map/mapdraw.h"
 
-#include "app/layout.h"
-#include "app/panel.h"
 #include "map/outline.h"
 #include "map/view.h"
 #include "mouse/cursor.h"
 #include "platform/graphics.h"
+#include "screen/layout.h"
+#include "screen/panel.h"
 
 namespace kestrel {
 
@@ -49,6 +50,12 @@ void DrawMap() {
   }
   SetMapViewPort(false);
   ShowMouse();
+}
+
+void ApplyZoomPreset(char key) {
+  SetView(ViewRowForKey(key));
+  ClearViewPort();
+  DrawMap();
 }
 
 }  // namespace kestrel

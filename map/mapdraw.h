@@ -6,4 +6,8 @@ namespace kestrel {
 // Leaves the viewport at the map rectangle without clipping.
 void DrawMap();
 
+// A zoom key ('0' to '5'): SetView with the key's row, clear the map
+// rectangle (the current viewport), DrawMap.
+void ApplyZoomPreset(char key);
+
 }  // namespace kestrel

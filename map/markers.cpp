@@ -1,39 +1,19 @@
-// Digipeater markers, link lines and route hops, and the number field at the
-// bottom of the side panel.
+// Digipeater markers, link lines and route hops.
 #include "map/markers.h"
 
 #include <algorithm>
-#include <array>
-#include <string_view>
 
-#include "app/layout.h"
-#include "app/panel.h"
 #include "digidb/digis.h"
+#include "digidb/kinds.h"
 #include "digidb/links.h"
 #include "map/view.h"
 #include "platform/graphics.h"
+#include "screen/layout.h"
+#include "screen/numberfield.h"
 
 namespace kestrel {
 
 namespace {
-
-enum class KindClass { TheNet, FlexNet, BBS, Other };
-
-struct KindEntry {
-  std::string_view Kind;
-  KindClass Class;
-};
-
-constexpr std::array<KindEntry, 8> KindTable = {{
-    {" 0", KindClass::Other},
-    {" 1", KindClass::FlexNet},
-    {" 2", KindClass::BBS},
-    {" 3", KindClass::TheNet},
-    {" 4", KindClass::Other},
-    {" 6", KindClass::Other},
-    {" 7", KindClass::FlexNet},
-    {" 8", KindClass::BBS},
-}};
 
 std::uint16_t ClassColour(KindClass c) {
   const ScreenSettings& s = ScreenLayout;
@@ -50,55 +30,9 @@ std::uint16_t ClassColour(KindClass c) {
   return s.ColOther;
 }
 
-int NumberFieldY() {
-  return ScreenLayout.MapBottom - 16;
-}
-
-void DrawNumberLabel() {
-  SetColor(ScreenLayout.ColText);
-  OutTextXY(500, NumberFieldY(), "Nummer: ");
-}
-
-// Four cells from x 560, cleared first so no digit of a longer number stays.
-void DrawNumber(std::int16_t n) {
-  ClearStrip(560, static_cast<std::int16_t>(NumberFieldY()), 4);
-  SetColor(ScreenLayout.ColText);
-  OutTextXY(560, NumberFieldY(), std::to_string(n));
-}
-
 }  // namespace
 
-std::uint16_t KindColour(const std::string& kind) {
-  for (const KindEntry& e : KindTable) {
-    if (e.Kind == kind) return ClassColour(e.Class);
-  }
-  return ScreenLayout.ColOther;
-}
-
-bool IsKnownKind(const std::string& kind) {
-  for (const KindEntry& e : KindTable) {
-    if (e.Kind == kind) return true;
-  }
-  return false;
-}
-
-std::string_view KindClassName(const std::string& kind) {
-  KindClass c = KindClass::Other;
-  for (const KindEntry& e : KindTable) {
-    if (e.Kind == kind) c = e.Class;
-  }
-  switch (c) {
-    case KindClass::TheNet:
-      return "TheNet";
-    case KindClass::FlexNet:
-      return "FlexNet";
-    case KindClass::BBS:
-      return "BBS";
-    case KindClass::Other:
-      break;
-  }
-  return "Other";
-}
+std::uint16_t KindColour(const std::string& kind) { return ClassColour(ClassOfKind(kind)); }
 
 void DrawDigi(std::int16_t n) {
   DrawNumberLabel();
@@ -132,6 +66,14 @@ void DrawDigiLinks(std::int16_t n) {
   }
   SetMapViewPort(false);
   DrawNumber(n);
+}
+
+void DrawAllDigis() {
+  for (std::int16_t n = 1; n <= DigiCount; ++n) DrawDigi(n);
+}
+
+void DrawAllLinks() {
+  for (std::int16_t n = 1; n <= DigiCount; ++n) DrawDigiLinks(n);
 }
 
 void DrawHop(std::int16_t a, std::int16_t b) {

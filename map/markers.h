@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace kestrel {
 
@@ -11,13 +10,12 @@ namespace kestrel {
 void DrawDigi(std::int16_t n);
 void DrawDigiLinks(std::int16_t n);
 void DrawHop(std::int16_t a, std::int16_t b);
+// F2: DrawDigi for every digipeater, in line order.
+void DrawAllDigis();
+// F3: DrawDigiLinks for every digipeater, in line order.
+void DrawAllLinks();
 
 // Marker colour of a node-kind text; kinds outside the eight codes get ColOther.
 std::uint16_t KindColour(const std::string& kind);
-// True when the kind text is one of the eight codes of the marker table.
-bool IsKnownKind(const std::string& kind);
-// The marker class of a kind text in plain words ("TheNet", "FlexNet", "BBS",
-// "Other"), for the list maintainers' tools; unknown kinds are "Other".
-std::string_view KindClassName(const std::string& kind);
 
 }  // namespace kestrel

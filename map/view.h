@@ -1,27 +1,23 @@
-// The geographic window on the map, its sea-fill seeds, the projection
-// between degrees and map pixels, and the six fixed views.
+// The program's current view: its geographic window and sea-fill seeds, and
+// the projection between degrees and map pixels in that view.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "geo/projection.h"
+#include "geo/views.h"
 #include "platform/real.h"
 
 namespace kestrel {
 
-struct GeoWindow {
-  Real LonMin, LonMax, LatMin, LatMax;
-};
-
-struct SeedPoint {
-  std::int16_t x, y;
-};
-
 struct SeedSet {
-  std::int16_t SeedCount;               // seeds in use, 1 to 5
-  std::array<SeedPoint, 6> Seeds;       // 1-based; entries above SeedCount are stale
+  std::int16_t SeedCount;          // seeds in use, 1 to 5
+  std::array<SeedPoint, 6> Seeds;  // 1-based; entries above SeedCount are stale
 };
 
+// The current view. Written only by SetView (start-up and the zoom presets);
+// read by the projection below and by DrawMap's sea fill.
 extern GeoWindow ViewWindow;
 extern SeedSet FillSeeds;
 
@@ -33,13 +29,8 @@ std::int16_t ProjectY(Real lat);
 // Geographic position of a map pixel; no clamping.
 void PixelToLonLat(std::int16_t x, std::int16_t y, Real& lon, Real& lat);
 
-// One row of the view table. Seeds are evaluated from ScreenLayout when the
-// view is set.
-struct ViewRow;
-// The row of key '0' to '5'.
-const ViewRow& ViewRowForKey(char key);
+// Makes the row the current view; its seeds are evaluated from ScreenLayout's
+// map rectangle.
 void SetView(const ViewRow& row);
-// SetView with the key's row, clear the map rectangle, DrawMap.
-void ApplyZoomPreset(char key);
 
 }  // namespace kestrel

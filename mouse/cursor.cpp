@@ -3,7 +3,7 @@
 // with the block underneath saved to take it away again.
 #include "mouse/cursor.h"
 
-#include "mouse/mouse.h"
+#include "mouse/mousestate.h"
 #include "platform/graphics.h"
 #include "platform/mousedriver.h"
 #include "platform/runtime.h"
@@ -140,6 +140,12 @@ void HideMouse() {
     return;
   }
   if (CursorState.ShowCount == -1 && !MouseState.TextDisplay) EraseSoftCursor();
+}
+
+void ResetCursor() {
+  CursorState.ShowCount = -1;
+  CursorState.CursorShown = false;
+  CursorState.ShapeNumber = 1;
 }
 
 void MarkCursorImagesAbsent() {

@@ -34,6 +34,8 @@ extern CursorRecord CursorState;
 void ShowMouse();
 void HideMouse();
 
+// Hidden, not shown, the arrow: part of every mouse reset.
+void ResetCursor();
 // Forgets the three software images without releasing them: program start.
 void MarkCursorImagesAbsent();
 // Puts the saved block back where the software cursor was last drawn (while

@@ -3,13 +3,12 @@
 #include "mouse/mouse.h"
 
 #include "mouse/cursor.h"
+#include "mouse/mousestate.h"
 #include "platform/graphics.h"
 #include "platform/mousedriver.h"
 #include "platform/runtime.h"
 
 namespace kestrel {
-
-MouseRecord MouseState;
 
 namespace {
 
@@ -38,9 +37,7 @@ void MouseInit() {
 }
 
 void MouseReset() {
-  CursorState.ShowCount = -1;
-  CursorState.CursorShown = false;
-  CursorState.ShapeNumber = 1;
+  ResetCursor();
   MouseState.ClickPending = false;
   MouseState.PrevButtons = 0;
   MouseState.LastClickX = 0;

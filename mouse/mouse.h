@@ -3,20 +3,9 @@
 
 #include <cstdint>
 
+#include "mouse/mousestate.h"
+
 namespace kestrel {
-
-struct MouseRecord {
-  bool DriverPresent = false;
-  std::int16_t PointerX = 0, PointerY = 0;
-  std::uint16_t PrevButtons = 0;
-  bool ClickPending = false;
-  std::int16_t LastClickX = 0, LastClickY = 0;
-  bool TextDisplay = true;
-};
-
-extern MouseRecord MouseState;
-inline std::int16_t& LastClickX = MouseState.LastClickX;
-inline std::int16_t& LastClickY = MouseState.LastClickY;
 
 void MouseInit();
 void MouseReset();

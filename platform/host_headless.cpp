@@ -69,6 +69,9 @@ void RunNextStep() {
     case ScriptStep::Kind::Pass:
       if (--step.count > 0) return;
       break;
+    case ScriptStep::Kind::Close:
+      RequestClose();
+      break;
     case ScriptStep::Kind::Shot:
       if (!WriteScreenPng(step.file)) Fail("cannot write " + step.file);
       break;

@@ -28,11 +28,12 @@ bool HeadlessDriverCursorVisible();
 
 // One parsed script line. A `click` becomes two steps (move and press, then
 // release), each answering one input request; `pass N` answers N requests.
-// `file remove NAME` and `file write NAME FROM` (FROM's bytes replace NAME's)
-// change a file of the current directory between two steps, so tests can
-// change digimap.dat during a session; both names are plain file names.
+// `close` presses the window's close button. `file remove NAME` and
+// `file write NAME FROM` (FROM's bytes replace NAME's) change a file of the
+// current directory between two steps, so tests can change digimap.dat
+// during a session; both names are plain file names.
 struct ScriptStep {
-  enum class Kind { Keys, Move, Press, Release, MoveAndPress, Pass, Shot, FileRemove, FileWrite };
+  enum class Kind { Keys, Move, Press, Release, MoveAndPress, Pass, Close, Shot, FileRemove, FileWrite };
   Kind kind = Kind::Pass;
   std::vector<std::uint8_t> codes;  // Keys: the codes pushed, 0 before a scan code
   std::int16_t x = 0, y = 0;        // Move, MoveAndPress

@@ -168,6 +168,9 @@ bool ParseScriptLine(const std::string& raw_line, std::vector<ScriptStep>& steps
     if (count == 0) return true;
     step.kind = ScriptStep::Kind::Pass;
     step.count = static_cast<int>(count);
+  } else if (command == "close") {
+    if (args != 0) return fail("close takes nothing");
+    step.kind = ScriptStep::Kind::Close;
   } else if (command == "shot") {
     if (args != 1) return fail("shot needs one file name");
     step.kind = ScriptStep::Kind::Shot;

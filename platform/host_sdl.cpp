@@ -87,14 +87,6 @@ void ToggleFullScreen() {
   Sdl.needs_present = true;
 }
 
-// The close button ends the program the way its own end command does.
-[[noreturn]] void CloseButton() {
-  CloseGraph();
-  TextMode(TextVideoMode);
-  ConsoleWriteLine("Programmende");
-  EndProgram(0);
-}
-
 bool PushNamedKey(SDL_Keycode key) {
   switch (key) {
     case SDLK_RETURN:
@@ -171,11 +163,15 @@ std::uint16_t ButtonBit(Uint8 button) {
 
 // Handles one event; true when the button word changed, after which the
 // caller stops so that the program polls the new state before the next
-// change (a quick click is never lost between two polls).
+// change (a quick click is never lost between two polls), and after a close
+// request, which the program answers before anything else.
 bool HandleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
-      CloseButton();
+      // The program answers it once the host has returned: it ends the way
+      // its own end command does.
+      RequestClose();
+      return true;
     case SDL_KEYDOWN:
       KeyDown(event.key);
       break;

@@ -10,16 +10,29 @@ namespace kestrel {
 namespace {
 
 std::deque<std::uint8_t> buffer;
+bool close_requested = false;
+CloseRoutine close_routine = nullptr;
+
+// Runs after every call into the host, outside its event handling.
+void AnswerCloseRequest() {
+  if (!close_requested || close_routine == nullptr) return;
+  close_requested = false;
+  close_routine();
+}
 
 }  // namespace
 
 bool KeyPressed() {
   if (buffer.empty()) host::PollInput();
+  AnswerCloseRequest();
   return !buffer.empty();
 }
 
 std::uint8_t ReadKey() {
-  while (buffer.empty()) host::WaitInput();
+  while (buffer.empty()) {
+    host::WaitInput();
+    AnswerCloseRequest();
+  }
   const std::uint8_t code = buffer.front();
   buffer.pop_front();
   return code;
@@ -32,6 +45,13 @@ void PushExtendedKey(std::uint8_t scan_code) {
   buffer.push_back(scan_code);
 }
 
-void ClearKeyboardBuffer() { buffer.clear(); }
+void RequestClose() { close_requested = true; }
+
+void ClearKeyboardBuffer() {
+  buffer.clear();
+  close_requested = false;
+}
+
+void SetCloseRoutine(CloseRoutine routine) { close_routine = routine; }
 
 }  // namespace kestrel

@@ -2,7 +2,6 @@
 #include "platform/runtime.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <new>
 
 #include "platform/console.h"
@@ -13,7 +12,6 @@ CleanupStep ExitProc = nullptr;
 
 namespace {
 
-bool end_throws = false;
 std::uint32_t heap_used = 0;
 
 void RunCleanupChain() {
@@ -28,8 +26,7 @@ void RunCleanupChain() {
 
 [[noreturn]] void Leave(int status) {
   ConsoleFlush();
-  if (end_throws) throw ProgramEnd{status};
-  std::exit(status);
+  LeaveProcess(status);
 }
 
 }  // namespace
@@ -65,7 +62,5 @@ void HeapFree(void* block, std::size_t bytes) {
 }
 
 std::uint32_t FreeMemory() { return HeapBudget - heap_used; }
-
-void SetEndThrows(bool throws) { end_throws = throws; }
 
 }  // namespace kestrel

@@ -35,12 +35,9 @@ void HeapFree(void* block, std::size_t bytes);
 // Bytes still free for HeapAlloc (the sum of all free blocks).
 std::uint32_t FreeMemory();
 
-// Test support: lets a test run end-of-program paths without leaving the
-// process. While set, EndProgram and RunError run the cleanup chain, flush,
-// and throw ProgramEnd instead of exiting.
-struct ProgramEnd {
-  int status;
-};
-void SetEndThrows(bool throws);
+// Leaves the process with `status`, the last step of every program end. It
+// stands in a file of its own: the test programs link their own in its place,
+// one that throws, so that they live on after the program has ended.
+[[noreturn]] void LeaveProcess(int status);
 
 }  // namespace kestrel

@@ -16,7 +16,16 @@ struct PcKey {
   std::uint8_t code;
 };
 
-inline constexpr std::uint8_t ScanF1 = 0x3B;   // F1..F10 follow in order
+inline constexpr std::uint8_t ScanF1 = 0x3B;  // F1..F10 follow in order
+inline constexpr std::uint8_t ScanF2 = ScanF1 + 1;
+inline constexpr std::uint8_t ScanF3 = ScanF1 + 2;
+inline constexpr std::uint8_t ScanF4 = ScanF1 + 3;
+inline constexpr std::uint8_t ScanF5 = ScanF1 + 4;
+inline constexpr std::uint8_t ScanF6 = ScanF1 + 5;
+inline constexpr std::uint8_t ScanF7 = ScanF1 + 6;
+inline constexpr std::uint8_t ScanF8 = ScanF1 + 7;
+inline constexpr std::uint8_t ScanF9 = ScanF1 + 8;
+inline constexpr std::uint8_t ScanF10 = ScanF1 + 9;
 inline constexpr std::uint8_t ScanF11 = 0x85;
 inline constexpr std::uint8_t ScanF12 = 0x86;
 inline constexpr std::uint8_t ScanHome = 0x47;
@@ -36,10 +45,10 @@ inline constexpr std::uint8_t CodeEnter = 13;
 inline constexpr std::uint8_t CodeEsc = 27;
 
 inline constexpr std::array<PcKey, 26> NamedKeys = {{
-    {"F1", true, ScanF1},          {"F2", true, ScanF1 + 1},     {"F3", true, ScanF1 + 2},
-    {"F4", true, ScanF1 + 3},      {"F5", true, ScanF1 + 4},     {"F6", true, ScanF1 + 5},
-    {"F7", true, ScanF1 + 6},      {"F8", true, ScanF1 + 7},     {"F9", true, ScanF1 + 8},
-    {"F10", true, ScanF1 + 9},     {"F11", true, ScanF11},       {"F12", true, ScanF12},
+    {"F1", true, ScanF1},          {"F2", true, ScanF2},         {"F3", true, ScanF3},
+    {"F4", true, ScanF4},          {"F5", true, ScanF5},         {"F6", true, ScanF6},
+    {"F7", true, ScanF7},          {"F8", true, ScanF8},         {"F9", true, ScanF9},
+    {"F10", true, ScanF10},     {"F11", true, ScanF11},       {"F12", true, ScanF12},
     {"Up", true, ScanUp},          {"Down", true, ScanDown},     {"Left", true, ScanLeft},
     {"Right", true, ScanRight},    {"Home", true, ScanHome},     {"End", true, ScanEnd},
     {"PgUp", true, ScanPgUp},      {"PgDn", true, ScanPgDn},     {"Ins", true, ScanIns},

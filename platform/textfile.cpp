@@ -1,14 +1,13 @@
 // Sequential text files over POSIX descriptors: a 4 KiB buffer, the line-end
-// and end-of-file rules of the list file, and the run-time error report for
-// every failure of the operating system.
+// and end-of-file rules of the list file, and FileError for every failure of
+// the operating system.
 #include "platform/textfile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
-
-#include "platform/runtime.h"
+#include <cstring>
 
 namespace kestrel {
 
@@ -19,6 +18,9 @@ constexpr int LineFeed = 10;
 constexpr int CtrlZ = 26;
 
 }  // namespace
+
+FileError::FileError(int code, const std::string& place)
+    : std::runtime_error(place + ": " + std::strerror(code)), Code(code), Place(place) {}
 
 TextFile::~TextFile() {
   if (fd_ >= 0) ::close(fd_);
@@ -35,7 +37,7 @@ void TextFile::Open(const std::string& name, const std::string& place) {
   do {
     fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
   } while (fd < 0 && errno == EINTR);
-  if (fd < 0) RunError(errno, place_ + " (opening " + name_ + ")");
+  if (fd < 0) throw FileError(errno, place_ + " (opening " + name_ + ")");
   fd_ = fd;
 }
 
@@ -43,7 +45,7 @@ void TextFile::Close() {
   if (fd_ < 0) return;
   const int fd = fd_;
   fd_ = -1;
-  if (::close(fd) != 0 && errno != EINTR) RunError(errno, place_ + " (closing " + name_ + ")");
+  if (::close(fd) != 0 && errno != EINTR) throw FileError(errno, place_ + " (closing " + name_ + ")");
 }
 
 void TextFile::Fill() {
@@ -51,7 +53,7 @@ void TextFile::Fill() {
   do {
     got = ::read(fd_, buffer_, sizeof buffer_);
   } while (got < 0 && errno == EINTR);
-  if (got < 0) RunError(errno, place_ + " (reading " + name_ + ")");
+  if (got < 0) throw FileError(errno, place_ + " (reading " + name_ + ")");
   pos_ = 0;
   length_ = static_cast<int>(got);
   if (got == 0) at_end_ = true;

@@ -2,13 +2,23 @@
 // return ends a line and one line feed directly behind it belongs to that line
 // end; a line feed anywhere else is an ordinary character. The file ends at its
 // physical end or at a Ctrl-Z. Bytes are taken as they stand. Every failure of
-// the operating system ends the program with the run-time error report, the
-// error number being the system's error code.
+// the operating system throws FileError.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 namespace kestrel {
+
+// A failure of the operating system on a text file: the system's error number
+// and the place that names it ("LoadDigis (opening digimap.dat)"), as the
+// run-time error report shows them.
+class FileError : public std::runtime_error {
+ public:
+  FileError(int code, const std::string& place);
+  int Code;
+  std::string Place;
+};
 
 class TextFile {
  public:

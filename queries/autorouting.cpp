@@ -1,16 +1,17 @@
 // F6: asks for a source and a destination call, then prints and draws the
 // fewest-hop route between them, or says why there is none.
+#include "queries/autorouting.h"
+
 #include <string>
 
-#include "app/layout.h"
-#include "app/panel.h"
 #include "digidb/digifile.h"
 #include "digidb/digis.h"
 #include "digidb/route.h"
 #include "map/markers.h"
 #include "platform/graphics.h"
-#include "queries/queries.h"
 #include "queries/searchkey.h"
+#include "screen/layout.h"
+#include "screen/status.h"
 
 namespace kestrel {
 
@@ -18,9 +19,6 @@ std::int16_t RouteFrom = 0;
 std::int16_t RouteTo = 0;
 
 namespace {
-
-// Routes this long no longer fit on the status line.
-constexpr std::int16_t MaxShownRoute = 50;
 
 // Marks every digipeater whose call equals SearchKey and keeps the highest
 // number in `found`. Returns false when nothing matched; `found` is then left

@@ -1,14 +1,15 @@
 // F4: the digipeater with a typed call, its links and its description.
-#include "app/layout.h"
-#include "app/panel.h"
+#include "queries/findcall.h"
+
 #include "digidb/capacities.h"
 #include "digidb/digifile.h"
 #include "digidb/digis.h"
 #include "map/markers.h"
 #include "platform/graphics.h"
 #include "platform/textfile.h"
-#include "queries/queries.h"
 #include "queries/searchkey.h"
+#include "screen/layout.h"
+#include "screen/status.h"
 
 namespace kestrel {
 

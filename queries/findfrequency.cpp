@@ -1,14 +1,14 @@
 // F5: every digipeater whose frequency field holds exactly the typed text.
-#include "app/entry.h"
-#include "app/layout.h"
-#include "app/panel.h"
+#include "queries/findfrequency.h"
+
 #include "digidb/capacities.h"
 #include "digidb/digifile.h"
 #include "digidb/digis.h"
 #include "map/markers.h"
 #include "platform/textfile.h"
-#include "queries/queries.h"
 #include "queries/searchkey.h"
+#include "screen/layout.h"
+#include "screen/status.h"
 
 namespace kestrel {
 

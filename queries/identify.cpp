@@ -1,10 +1,9 @@
 // The map click: marks and names the digipeaters in the clicked
 // tenth-of-a-degree cell.
+#include "queries/identify.h"
+
 #include <cmath>
 
-#include "app/layout.h"
-#include "app/mainloop.h"
-#include "app/panel.h"
 #include "digidb/capacities.h"
 #include "digidb/digifile.h"
 #include "digidb/digis.h"
@@ -12,7 +11,8 @@
 #include "map/view.h"
 #include "platform/graphics.h"
 #include "platform/textfile.h"
-#include "queries/queries.h"
+#include "screen/layout.h"
+#include "screen/status.h"
 
 namespace kestrel {
 
@@ -27,10 +27,10 @@ long double TenthCell(Real degrees) {
 
 }  // namespace
 
-void IdentifyDigiByClick() {
+void IdentifyDigiByClick(std::int16_t click_x, std::int16_t click_y) {
   Real click_lon;
   Real click_lat;
-  PixelToLonLat(ClickX, ClickY, click_lon, click_lat);
+  PixelToLonLat(click_x, click_y, click_lon, click_lat);
 
   const std::uint16_t text_colour = static_cast<std::uint16_t>(ScreenLayout.ColText);
   const std::int16_t y = ScreenLayout.StatusY;

@@ -1,15 +1,15 @@
 // The status-line entry and the search key shared by the queries.
 #include "queries/searchkey.h"
 
-#include "app/entry.h"
-#include "app/layout.h"
-#include "app/panel.h"
 #include "digidb/locator.h"
 #include "platform/graphics.h"
-#include "queries/queries.h"
+#include "screen/entry.h"
+#include "screen/layout.h"
+#include "screen/status.h"
 
 namespace kestrel {
 
+std::string EntryBuffer;
 std::string SearchKey;
 
 namespace {

@@ -7,6 +7,14 @@
 
 namespace kestrel {
 
+// The text of the last entry. Written by AskOnStatusLine (eight blanks, then
+// what ReadField leaves in it); read by the queries that form their key from
+// it.
+extern std::string EntryBuffer;
+// The key of the query running now. Written by each query from EntryBuffer;
+// read by the same query's comparisons.
+extern std::string SearchKey;
+
 // Clears the status line in ColText, writes `prompt` at (prompt_x, StatusY),
 // then reads at most seven characters into EntryBuffer, pre-filled with eight
 // blanks, from (field_x, StatusY).

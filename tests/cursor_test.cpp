@@ -5,13 +5,14 @@
 
 #include <vector>
 
-#include "app/layout.h"
 #include "mouse/cursor.h"
 #include "mouse/mouse.h"
 #include "platform/graphics.h"
 #include "platform/host_headless.h"
 #include "platform/mousedriver.h"
 #include "platform/runtime.h"
+#include "program_end.h"
+#include "screen/layout.h"
 #include "test_support.h"
 
 namespace kestrel {
@@ -50,7 +51,6 @@ Frame WithArrow(const Frame& under, int bx, int by) {
 class CursorTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    SetEndThrows(false);
     if (GraphicsOpen()) {
       ReleaseCursorImages();
       CloseGraph();
@@ -146,7 +146,6 @@ TEST_F(CursorTest, TextModeDrawsAndAllocatesNothing) {
   HeadlessSetMouseSituation(MouseSituation::None);
   MouseReset();  // the display is not open: any drawing would end the program
   ASSERT_TRUE(MouseState.TextDisplay);
-  SetEndThrows(true);
   const std::uint32_t free_before = FreeMemory();
   EXPECT_NO_THROW({
     ShowMouse();
@@ -161,7 +160,6 @@ TEST_F(CursorTest, HidingAfterTheDisplayClosedDrawsNothing) {
   StartOnScreen(MouseSituation::None);
   ShowMouse();
   CloseGraph();
-  SetEndThrows(true);
   EXPECT_NO_THROW(HideMouse());
   EXPECT_EQ(-1, CursorState.ShowCount);
 }
@@ -181,11 +179,10 @@ TEST_F(CursorTest, ImagesThatDoNotFitEndWithError203) {
   StartOnScreen(MouseSituation::None);
   const std::size_t hog_bytes = FreeMemory() - ImageSize(0, 0, 15, 15) / 2;
   void* hog = HeapAlloc(hog_bytes);
-  SetEndThrows(true);
   try {
     ShowMouse();
     ADD_FAILURE() << "the cursor images fitted";
-  } catch (const ProgramEnd& end) {
+  } catch (const test::ProgramEnd& end) {
     EXPECT_EQ(203, end.status);
   }
   HeapFree(hog, hog_bytes);

@@ -29,7 +29,6 @@ class DigiDbTest : public ::testing::Test {
         route_length_(RouteLength) {}
 
   ~DigiDbTest() override {
-    SetEndThrows(false);
     Digis = digis_;
     DigiCount = digi_count_;
     LinkFrom = link_from_;

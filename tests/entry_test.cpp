@@ -1,10 +1,10 @@
 // The text entry field: what is stored, what is echoed, what is erased.
-#include "app/entry.h"
+#include "screen/entry.h"
 
 #include <gtest/gtest.h>
 
-#include "app/panel.h"
 #include "map_fixture.h"
+#include "screen/status.h"
 
 namespace kestrel {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "graphics_fixture.h"
 #include "platform/runtime.h"
+#include "program_end.h"
 
 namespace kestrel::test {
 namespace {
@@ -200,7 +201,6 @@ TEST(GraphicsClosed, OperationsEndWithTheBgiError) {
   };
   HeadlessReset();
   CloseGraph();
-  SetEndThrows(true);
   for (const auto& [name, operation] : operations) {
     testing::internal::CaptureStdout();
     int status = -1;
@@ -212,18 +212,6 @@ TEST(GraphicsClosed, OperationsEndWithTheBgiError) {
     EXPECT_EQ(status, 1) << name;
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "BGI Error: Graphics not initialized (use InitGraph)\n") << name;
   }
-  SetEndThrows(false);
-}
-
-TEST(GraphicsClosed, DrawingBeforeInitGraphExitsWithStatusOne) {
-  EXPECT_EXIT(
-      {
-        HeadlessReset();
-        CloseGraph();
-        Line(0, 0, 1, 1);
-        std::exit(0);
-      },
-      testing::ExitedWithCode(1), "");
 }
 
 }  // namespace

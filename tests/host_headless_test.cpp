@@ -10,6 +10,7 @@
 #include "platform/mousedriver.h"
 #include "platform/palette.h"
 #include "platform/runtime.h"
+#include "program_end.h"
 #include "test_support.h"
 
 namespace kestrel {
@@ -88,10 +89,8 @@ class HeadlessHostTest : public ::testing::Test {
   void SetUp() override {
     HeadlessReset();
     ResetInt33Calls();
-    SetEndThrows(true);
   }
   void TearDown() override {
-    SetEndThrows(false);
     HeadlessReset();
     ResetInt33Calls();
   }
@@ -149,7 +148,7 @@ TEST_F(HeadlessHostTest, UsedUpScriptEndsTheProgramWithStatusZero) {
   try {
     KeyPressed();
     ADD_FAILURE() << "the program did not end";
-  } catch (const ProgramEnd& end) {
+  } catch (const test::ProgramEnd& end) {
     EXPECT_EQ(end.status, 0);
   }
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "script ended\n");
@@ -160,7 +159,7 @@ TEST_F(HeadlessHostTest, BadScriptLineEndsWithStatusTwoAndTheLineNumber) {
   try {
     HeadlessLoadScript("key F1\n\nkey Foo\n");
     ADD_FAILURE() << "the program did not end";
-  } catch (const ProgramEnd& end) {
+  } catch (const test::ProgramEnd& end) {
     EXPECT_EQ(end.status, 2);
   }
   EXPECT_NE(::testing::internal::GetCapturedStderr().find("script line 3: unknown key name 'Foo'"),

@@ -1,5 +1,7 @@
 // The link table built from the link lists of the list file.
 #include "digidb/links.h"
+#include "platform/runtime.h"
+#include "platform/textfile.h"
 
 #include <gtest/gtest.h>
 
@@ -111,20 +113,17 @@ TEST_F(BuildLinksTest, FillsTheTableAndIgnoresFurtherLinks) {
   EXPECT_EQ(links[1999], std::make_pair(1000, 999));
 }
 
-TEST_F(BuildLinksTest, MissingFileEndsWithTheReport) {
+TEST_F(BuildLinksTest, MissingFileFailsWithTheReportsNumberAndPlace) {
   WriteDigimap(Lines({Line("DB0AAA", "()")}));
   LoadDigis();
   ASSERT_EQ(std::remove("digimap.dat"), 0);
-  SetEndThrows(true);
-  testing::internal::CaptureStdout();
   try {
     BuildLinks();
     ADD_FAILURE() << "BuildLinks returned";
-  } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.status, 2);
+  } catch (const FileError& failure) {
+    EXPECT_EQ(RunErrorText(failure.Code, failure.Place),
+              "Runtime error 002 at BuildLinks (opening digimap.dat).");
   }
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "Runtime error 002 at BuildLinks (opening digimap.dat).\n");
 }
 
 }  // namespace

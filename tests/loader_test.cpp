@@ -94,17 +94,14 @@ TEST_F(LoadDigisTest, KeepsTheFirstThousandLines) {
   EXPECT_EQ(Digis[1000].Call, "L1000  ");
 }
 
-TEST_F(LoadDigisTest, MissingFileEndsWithError2) {
-  SetEndThrows(true);
-  testing::internal::CaptureStdout();
+TEST_F(LoadDigisTest, MissingFileFailsWithError2) {
   try {
     LoadDigis();
     ADD_FAILURE() << "LoadDigis returned";
-  } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.status, 2);
+  } catch (const FileError& failure) {
+    EXPECT_EQ(RunErrorText(failure.Code, failure.Place),
+              "Runtime error 002 at LoadDigis (opening digimap.dat).");
   }
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "Runtime error 002 at LoadDigis (opening digimap.dat).\n");
 }
 
 TEST_F(LoadDigisTest, ReadingPatternsStayInStepWithTheTable) {

@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/panel.h"
 #include "map/markers.h"
 #include "map_fixture.h"
+#include "platform/textfile.h"
+#include "screen/status.h"
 #include "test_support.h"
 
 namespace kestrel {
@@ -128,8 +129,8 @@ TEST_F(MainLoopTest, PanelClicksHitOnlyTheirRectangles) {
 }
 
 TEST_F(MainLoopTest, ClicksLeftOfThePanelGoToTheMapQuery) {
-  // Without a list file the map query's file access ends the program with
-  // the run-time error report; a panel click never gets there.
+  // Without a list file the map query's file access fails; a panel click
+  // never gets there.
   test::TempDir dir;
   test::ScopedCurrentDir in(dir.Path());
   struct Case {
@@ -139,8 +140,13 @@ TEST_F(MainLoopTest, ClicksLeftOfThePanelGoToTheMapQuery) {
   const Case cases[] = {{100, 200, true}, {100, 470, true},  {500, 100, true},
                         {501, 10, true},  {502, 470, false}, {600, 300, false}};
   for (const Case& c : cases) {
-    const int status = Run("pass 1", true, c.x, c.y);
-    EXPECT_EQ(status != 0, c.query) << c.x << "," << c.y << " status " << status;
+    bool query_ran = false;
+    try {
+      Run("pass 1", true, c.x, c.y);
+    } catch (const FileError& failure) {
+      query_ran = failure.Place == "IdentifyDigiByClick (opening digimap.dat)";
+    }
+    EXPECT_EQ(query_ran, c.query) << c.x << "," << c.y;
   }
 }
 

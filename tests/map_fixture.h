@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/layout.h"
 #include "digidb/digis.h"
 #include "digidb/links.h"
 #include "map/mapdraw.h"
@@ -19,13 +18,14 @@
 #include "platform/host_headless.h"
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
+#include "program_end.h"
+#include "screen/layout.h"
 
 namespace kestrel::test {
 
 class MapScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetEndThrows(true);
     HeadlessReset();
     OpenGraphics();
     MouseReset();
@@ -38,7 +38,6 @@ class MapScreenTest : public ::testing::Test {
     HeadlessReset();
     ClearTables();
     SetView(ViewRowForKey('0'));
-    SetEndThrows(false);
   }
 
   static void ClearTables() {

@@ -10,6 +10,7 @@
 #include "platform/host_headless.h"
 #include "platform/mousedriver.h"
 #include "platform/runtime.h"
+#include "program_end.h"
 #include "test_support.h"
 
 namespace kestrel {
@@ -29,7 +30,6 @@ class MouseTest : public ::testing::Test {
   void TearDown() override {
     MouseState = MouseRecord{};
     CursorState = CursorRecord{};
-    SetEndThrows(false);
     HeadlessReset();
   }
   static void StartWith(MouseSituation situation) {
@@ -179,13 +179,11 @@ TEST_F(MouseTest, ExitStepRunsFirstHidesTheShownCursorOnceAndHandsTheChainBack) 
     EXPECT_EQ(&MouseExit, ExitProc);
     if (c.shown) ShowMouse();
     ResetInt33Calls();
-    SetEndThrows(true);
     try {
       EndProgram(0);
-    } catch (const ProgramEnd& end) {
+    } catch (const test::ProgramEnd& end) {
       EXPECT_EQ(0, end.status);
     }
-    SetEndThrows(false);
     EXPECT_EQ(c.hides, Int33Calls(2));
     EXPECT_EQ(c.hides, AllInt33Calls());
     EXPECT_EQ(std::vector<int>{1}, ran);

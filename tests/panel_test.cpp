@@ -1,6 +1,7 @@
 // The side panel's texts, rules and legend, the strip eraser and the status
 // message.
-#include "app/panel.h"
+#include "screen/panel.h"
+#include "screen/status.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // for no route, and the answer for a call that names no digipeater.
 #include <cstdio>
 
+#include "queries/autorouting.h"
 #include "query_fixture.h"
-#include "queries/queries.h"
 
 namespace kestrel::test {
 namespace {

@@ -1,7 +1,8 @@
 // F4: the call search over the re-read file.
-#include "query_fixture.h"
 #include "platform/runtime.h"
-#include "queries/queries.h"
+#include "platform/textfile.h"
+#include "queries/findcall.h"
+#include "query_fixture.h"
 
 namespace kestrel::test {
 namespace {
@@ -60,16 +61,16 @@ TEST_F(FindCallTest, ShortenedFileGivesEmptyLinesAndFindsNothingBeyondIt) {
   ExpectStatusLine({});
 }
 
-TEST_F(FindCallTest, MissingFileEndsWithTheRunTimeErrorReport) {
+TEST_F(FindCallTest, MissingFileFailsWithTheRunTimeErrorReportsNumber) {
   LoadNetwork(Network);
   RemoveFile();
-  SetEndThrows(true);
   Type("DB0F");
   try {
     FindDigiByCall();
     ADD_FAILURE() << "the search went on without its file";
-  } catch (const ProgramEnd& end) {
-    EXPECT_EQ(2, end.status);
+  } catch (const FileError& failure) {
+    EXPECT_EQ(2, failure.Code);
+    EXPECT_EQ("FindDigiByCall (opening digimap.dat)", failure.Place);
   }
 }
 

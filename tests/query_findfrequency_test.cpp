@@ -1,6 +1,6 @@
 // F5: the frequency search, an exact match of the eight-character field.
+#include "queries/findfrequency.h"
 #include "query_fixture.h"
-#include "queries/queries.h"
 
 namespace kestrel::test {
 namespace {

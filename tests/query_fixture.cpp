@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 
-#include "app/layout.h"
 #include "digidb/digis.h"
 #include "digidb/links.h"
 #include "map/markers.h"
@@ -14,7 +13,8 @@
 #include "platform/host_headless.h"
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
-#include "queries/queries.h"
+#include "queries/autorouting.h"
+#include "screen/layout.h"
 
 namespace kestrel::test {
 
@@ -68,7 +68,6 @@ void QueryScreen::TearDown() {
   LinkCount = 0;
   RouteFrom = 0;
   RouteTo = 0;
-  SetEndThrows(false);
   ClearKeyboardBuffer();
   HeadlessReset();
   cwd_.reset();

@@ -1,13 +1,12 @@
 // The map click: the digipeaters of the clicked tenth-of-a-degree cell.
 #include <cmath>
 
-#include "app/layout.h"
-#include "app/mainloop.h"
 #include "digidb/digis.h"
 #include "map/view.h"
 #include "platform/graphics.h"
+#include "queries/identify.h"
 #include "query_fixture.h"
-#include "queries/queries.h"
+#include "screen/layout.h"
 
 namespace kestrel::test {
 namespace {
@@ -42,9 +41,7 @@ class IdentifyTest : public QueryScreen {
   }
   void ClickAt(std::pair<int, int> p) { ClickAt(p.first, p.second); }
   void ClickAt(int x, int y) {
-    ClickX = static_cast<std::int16_t>(x);
-    ClickY = static_cast<std::int16_t>(y);
-    IdentifyDigiByClick();
+    IdentifyDigiByClick(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
   }
 };
 

@@ -100,43 +100,35 @@ TEST(TextFile, LongLinesAreCutAndTheRestSkipped) {
   EXPECT_EQ(ReadAllLines(dir.File("f")), (std::vector<std::string>{first, second, "Z"}));
 }
 
-// Runs `action` and gives the status of the run-time error report it ends in.
+// Runs `action` and gives the run-time error report of the failure it
+// throws.
 template <typename Action>
-int EndStatus(Action action) {
-  SetEndThrows(true);
-  int status = -1;
+std::string FailureReport(Action action) {
   try {
     action();
-  } catch (const ProgramEnd& end) {
-    status = end.status;
+  } catch (const FileError& failure) {
+    return RunErrorText(failure.Code, failure.Place);
   }
-  SetEndThrows(false);
-  return status;
+  return "no failure";
 }
 
-TEST(TextFile, FailuresEndWithTheSystemsErrorNumber) {
+TEST(TextFile, FailuresCarryTheSystemsErrorNumberAndThePlace) {
   TempDir dir;
   ScopedCurrentDir cwd(dir.Path());
-  testing::internal::CaptureStdout();
-  EXPECT_EQ(EndStatus([] {
+  EXPECT_EQ(FailureReport([] {
               TextFile file;
               file.Open("digimap.dat", "LoadDigis");
             }),
-            2);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "Runtime error 002 at LoadDigis (opening digimap.dat).\n");
+            "Runtime error 002 at LoadDigis (opening digimap.dat).");
 
   // A directory opens but cannot be read.
   ASSERT_EQ(mkdir("digimap.dat", 0755), 0);
-  testing::internal::CaptureStdout();
-  EXPECT_EQ(EndStatus([] {
+  EXPECT_EQ(FailureReport([] {
               TextFile file;
               file.Open("digimap.dat", "BuildLinks");
               file.Eof();
             }),
-            21);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "Runtime error 021 at BuildLinks (reading digimap.dat).\n");
+            "Runtime error 021 at BuildLinks (reading digimap.dat).");
 }
 
 // Run in a child process; as root the child first becomes nobody, since root
@@ -149,8 +141,13 @@ TEST(TextFileDeathTest, UnreadableFileGivesError13) {
   EXPECT_EXIT(
       {
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::exit(99);
-        TextFile file;
-        file.Open(dir.File("digimap.dat"), "LoadDigis");
+        try {
+          TextFile file;
+          file.Open(dir.File("digimap.dat"), "LoadDigis");
+        } catch (const FileError& failure) {
+          std::exit(failure.Code);
+        }
+        std::exit(0);
       },
       testing::ExitedWithCode(13), "");
 }

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <string>
 
-#include "app/layout.h"
 #include "digidb/digis.h"
 #include "digidb/links.h"
 #include "digidb/locator.h"
@@ -20,6 +19,8 @@
 #include "platform/graphics.h"
 #include "platform/host_headless.h"
 #include "platform/runtime.h"
+#include "program_end.h"
+#include "screen/layout.h"
 
 namespace {
 
@@ -27,13 +28,11 @@ using namespace kestrel;
 
 constexpr int MaxFuzzDigis = 40;
 constexpr int Margin = 10;  // beyond the marker's radius
-constexpr char ViewKeys[] = {'0', '1', '2', '3', '4', '5'};
 
 void OpenScreenOnce() {
   static bool open = false;
   if (open) return;
   open = true;
-  SetEndThrows(true);
   HeadlessReset();
   OpenGraphics();
   FUZZ_CHECK(GraphicsOpen());
@@ -133,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   try {
     for (char key : ViewKeys) DrawView(key);
-  } catch (const ProgramEnd&) {
+  } catch (const test::ProgramEnd&) {
     // The run-time error report is a documented way for drawing to end.
   }
   return 0;

@@ -10,6 +10,7 @@
 #include "digidb/route.h"
 #include "fuzz_support.h"
 #include "platform/runtime.h"
+#include "platform/textfile.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckLinks();
     CheckRoute(1, DigiCount);
     if (LinkCount > 0) CheckRoute(LinkFrom[1], LinkTo[LinkCount]);
-  } catch (const ProgramEnd&) {
-    // The run-time error report is a documented way for a pass to end.
+  } catch (const FileError&) {
+    // A failed access to the list is a documented way for a pass to end.
   }
   return 0;
 }

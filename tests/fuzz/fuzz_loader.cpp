@@ -65,8 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckTable();
     FieldPass();
     LinePass();
-  } catch (const ProgramEnd&) {
-    // The run-time error report is a documented way for a pass to end.
+  } catch (const FileError&) {
+    // A failed access to the list is a documented way for a pass to end.
   }
   return 0;
 }

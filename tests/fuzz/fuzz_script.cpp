@@ -9,6 +9,7 @@
 #include "fuzz_support.h"
 #include "platform/host_headless.h"
 #include "platform/runtime.h"
+#include "program_end.h"
 
 namespace {
 
@@ -48,8 +49,6 @@ void CheckStep(const ScriptStep& step) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool ready = (SetEndThrows(true), true);
-  (void)ready;
   const std::string text(reinterpret_cast<const char*>(data), size);
   std::size_t total = 0;
   bool all_parsed = true;
@@ -73,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
       HeadlessLoadScript(text);
       FUZZ_CHECK(HeadlessPendingSteps() == total);
-    } catch (const ProgramEnd&) {
+    } catch (const test::ProgramEnd&) {
       kestrel::fuzz::Broken("a script whose lines all parse was refused");
     }
   }

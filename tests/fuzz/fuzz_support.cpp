@@ -39,7 +39,7 @@ void RemoveScratch() {
 
 ScratchDir::ScratchDir() : previous_(open(".", O_RDONLY | O_DIRECTORY)) {
   static const bool registered =
-      (ScratchPath(), std::atexit(RemoveScratch), SetEndThrows(true), true);
+      (ScratchPath(), std::atexit(RemoveScratch), true);
   (void)registered;
   if (previous_ < 0 || chdir(ScratchPath()) != 0) Broken("cannot enter the scratch folder");
 }

@@ -1,6 +1,6 @@
 // Shared set-up of the fuzz targets: a private scratch folder as the current
-// directory, program end turned into an exception, and a hard stop for a
-// broken invariant.
+// directory and a hard stop for a broken invariant. The targets link the test
+// programs' LeaveProcess, so a program end throws test::ProgramEnd.
 #pragma once
 
 #include <cstddef>
@@ -10,9 +10,9 @@
 namespace kestrel::fuzz {
 
 // Makes a private folder under the temporary directory (made once per
-// process) the current directory while the object lives, and lets
-// EndProgram/RunError throw ProgramEnd. The fuzzer's own paths are relative to
-// the directory it was started in, so each input goes back there afterwards.
+// process) the current directory while the object lives. The fuzzer's own
+// paths are relative to the directory it was started in, so each input goes
+// back there afterwards.
 class ScratchDir {
  public:
   ScratchDir();

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/common/listread.h"
+
 namespace kestrel {
 
 struct Finding {
@@ -14,10 +16,8 @@ struct Finding {
   std::string Text;  // code page 437, like the file
 };
 
-struct CheckInput {
-  std::vector<std::string> Lines;  // 1-based whole lines of the entries
-  int LinesLeftOut = 0;            // lines behind a full table
-};
+// The entries' whole lines and the lines behind a full table.
+using CheckInput = ListLines;
 
 using Findings = std::vector<Finding>;
 

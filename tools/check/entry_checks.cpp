@@ -5,8 +5,8 @@
 #include "digidb/capacities.h"
 #include "digidb/digifile.h"
 #include "digidb/digis.h"
+#include "digidb/kinds.h"
 #include "digidb/linklist.h"
-#include "map/markers.h"
 #include "tools/check/checks.h"
 #include "tools/common/listread.h"
 
@@ -45,8 +45,8 @@ void CheckColumns(const CheckInput& in, int n, Findings& out) {
   } else if (!IsKnownKind(d.Kind)) {
     out.push_back({n, false,
                    "kind \"" + d.Kind +
-                       "\" is not one of the codes 0, 1, 2, 3, 4, 6, 7, 8 (a blank and a digit "
-                       "in columns 17-18): the map shows it as \"other\""});
+                       "\" is not one of the codes " + KnownKindCodes() +
+                       " (a blank and a digit in columns 17-18): the map shows it as \"other\""});
   }
   if (TrimTrailingBlanks(d.Frequency).empty()) {
     out.push_back({n, false, "no frequency in columns 20-27"});

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "digidb/capacities.h"
+#include "digidb/digifile.h"
 #include "digidb/digis.h"
 #include "digidb/links.h"
 #include "tools/check/checks.h"
@@ -35,16 +36,7 @@ int main(int argc, char** argv) {
   if (argc == 2) file = argv[1];
 
   CheckInput in;
-  const int status = RunListReaders(file, [&] {
-    LoadDigis();
-    BuildLinks();
-    in.Lines = ReadEntryLines("kestrel-check", in.LinesLeftOut);
-  });
-  if (status != 0) {
-    std::fprintf(stderr, "kestrel-check: %s cannot be read: %s (error %d)\n", file.c_str(),
-                 std::strerror(status), status);
-    return 2;
-  }
+  if (!ReadListOrSay(file, "kestrel-check", in)) return 2;
 
   Findings findings;
   if (in.LinesLeftOut > 0) {

@@ -7,14 +7,13 @@
 
 #include "digidb/digis.h"
 #include "digidb/links.h"
-#include "map/view.h"
+#include "geo/views.h"
 #include "tools/check/checks.h"
 
 namespace kestrel {
 
 namespace {
 
-constexpr char ViewKeys[] = "012345";
 constexpr std::size_t ShownMembers = 6;
 
 bool InWindow(const GeoWindow& w, const Digipeater& d) {
@@ -22,15 +21,8 @@ bool InWindow(const GeoWindow& w, const Digipeater& d) {
 }
 
 void CheckPositions(const CheckInput& in, Findings& out) {
-  const GeoWindow saved_window = ViewWindow;
-  const SeedSet saved_seeds = FillSeeds;
-  std::array<GeoWindow, sizeof ViewKeys - 1> windows;
-  for (std::size_t v = 0; v < windows.size(); ++v) {
-    SetView(ViewRowForKey(ViewKeys[v]));
-    windows[v] = ViewWindow;
-  }
-  ViewWindow = saved_window;
-  FillSeeds = saved_seeds;
+  std::array<GeoWindow, ViewKeys.size()> windows;
+  for (std::size_t v = 0; v < windows.size(); ++v) windows[v] = WindowOf(ViewRowForKey(ViewKeys[v]));
   for (int n = 1; n <= DigiCount; ++n) {
     const Digipeater& d = Digis[n];
     if (IsEmptyEntry(in, n) || !IsValidLocator(d.Locator)) continue;

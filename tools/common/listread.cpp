@@ -1,53 +1,47 @@
 // Reading the list for the maintainers' tools.
 #include "tools/common/listread.h"
 
-#include <unistd.h>
-
 #include <cstdio>
+#include <cstring>
 
 #include "digidb/capacities.h"
 #include "digidb/digifile.h"
 #include "digidb/digis.h"
-#include "platform/runtime.h"
+#include "digidb/links.h"
 #include "platform/textfile.h"
 
 namespace kestrel {
 
-int RunListReaders(const std::string& file, const std::function<void()>& readers) {
+ListLines ReadList(const std::string& file, const std::string& tool) {
   DigiFileName = file;
-  SetEndThrows(true);
-  std::fflush(stdout);
-  const int saved_stdout = dup(STDOUT_FILENO);
-  dup2(STDERR_FILENO, STDOUT_FILENO);
-  int status = 0;
-  try {
-    readers();
-  } catch (const ProgramEnd& end) {
-    status = end.status;
-  }
-  std::fflush(stdout);
-  dup2(saved_stdout, STDOUT_FILENO);
-  close(saved_stdout);
-  SetEndThrows(false);
-  return status;
-}
-
-std::vector<std::string> ReadEntryLines(const std::string& place, int& lines_left_out) {
-  std::vector<std::string> lines(1);
-  TextFile file;
-  file.Open(DigiFileName, place);
-  for (int n = 1; n <= DigiCount; ++n) lines.push_back(ReadDigiLine(file));
+  LoadDigis();
+  BuildLinks();
+  ListLines list;
+  list.Lines.resize(1);
+  TextFile text;
+  text.Open(DigiFileName, tool);
+  for (int n = 1; n <= DigiCount; ++n) list.Lines.push_back(ReadDigiLine(text));
   // The loader's rule: after a line end, anything but the end of the file is
   // one more line.
-  lines_left_out = 0;
   if (DigiCount == MaxDigis) {
-    while (!file.Eof()) {
-      file.SkipLine();
-      ++lines_left_out;
+    while (!text.Eof()) {
+      text.SkipLine();
+      ++list.LinesLeftOut;
     }
   }
-  file.Close();
-  return lines;
+  text.Close();
+  return list;
+}
+
+bool ReadListOrSay(const std::string& file, const std::string& tool, ListLines& list) {
+  try {
+    list = ReadList(file, tool);
+    return true;
+  } catch (const FileError& failure) {
+    std::fprintf(stderr, "%s: %s cannot be read: %s (error %d)\n", tool.c_str(), file.c_str(),
+                 std::strerror(failure.Code), failure.Code);
+    return false;
+  }
 }
 
 }  // namespace kestrel

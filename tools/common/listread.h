@@ -1,22 +1,24 @@
 // Reading the list for the maintainers' tools: the program's own loader, link
-// builder and whole-line reader, run so that a file that cannot be read gives
-// the tool an error number instead of ending it.
+// builder and whole-line reader, so that a tool sees exactly what the map sees.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace kestrel {
 
-// Points DigiFileName at `file` and runs `readers`. The run-time error report
-// of a failed file access is written to standard error, not standard output.
-// The result is the report's error number, or 0 when the readers finished.
-int RunListReaders(const std::string& file, const std::function<void()>& readers);
+struct ListLines {
+  std::vector<std::string> Lines;  // the entries' whole lines, 1-based like Digis
+  int LinesLeftOut = 0;            // lines behind a full table, which the map never reads
+};
 
-// The lines of all DigiCount entries as the link builder reads them, 1-based
-// like Digis (element 0 is empty). `lines_left_out` counts the lines behind
-// the last entry that the loader would have read had the table not been full.
-std::vector<std::string> ReadEntryLines(const std::string& place, int& lines_left_out);
+// Points DigiFileName at `file`, fills Digis and LinkTable from it and reads
+// the lines of all DigiCount entries as the link builder reads them. `tool`
+// names the reader in a failure. Throws FileError when the file cannot be read.
+ListLines ReadList(const std::string& file, const std::string& tool);
+
+// Runs ReadList; on a failure writes "TOOL: FILE cannot be read: REASON
+// (error N)" to standard error and returns false.
+bool ReadListOrSay(const std::string& file, const std::string& tool, ListLines& list);
 
 }  // namespace kestrel

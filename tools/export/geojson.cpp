@@ -8,8 +8,8 @@
 
 #include "digidb/digifile.h"
 #include "digidb/digis.h"
+#include "digidb/kinds.h"
 #include "digidb/links.h"
-#include "map/markers.h"
 #include "platform/console.h"
 #include "tools/common/listread.h"
 
@@ -63,7 +63,7 @@ std::string DigiFeature(int n, const std::string& line) {
   return "{\"type\":\"Feature\",\"geometry\":" + geometry + ",\"properties\":{" +
          "\"number\":" + std::to_string(n) + ",\"call\":" + JsonText(TrimTrailingBlanks(d.Call)) +
          ",\"locator\":" + JsonText(TrimTrailingBlanks(d.Locator)) + ",\"kind\":" + JsonText(Trimmed(d.Kind)) +
-         ",\"class\":" + JsonText(std::string(KindClassName(d.Kind))) +
+         ",\"class\":" + JsonText(std::string(KindClassName(ClassOfKind(d.Kind)))) +
          ",\"frequency\":" + JsonText(Trimmed(d.Frequency)) +
          ",\"description\":" + JsonText(TrimTrailingBlanks(LineDescription(line))) + "}}";
 }

@@ -6,8 +6,7 @@
 #include <string>
 
 #include "digidb/capacities.h"
-#include "digidb/digis.h"
-#include "digidb/links.h"
+#include "digidb/digifile.h"
 #include "tools/common/listread.h"
 #include "tools/export/geojson.h"
 
@@ -42,19 +41,9 @@ int main(int argc, char** argv) {
     }
   }
 
-  int lines_left_out = 0;
-  std::vector<std::string> lines;
-  const int status = RunListReaders(file, [&] {
-    LoadDigis();
-    BuildLinks();
-    lines = ReadEntryLines("kestrel-export", lines_left_out);
-  });
-  if (status != 0) {
-    std::fprintf(stderr, "kestrel-export: %s cannot be read: %s (error %d)\n", file.c_str(),
-                 std::strerror(status), status);
-    return 2;
-  }
-  const std::string json = NetworkGeoJson(lines, with_links);
+  ListLines list;
+  if (!ReadListOrSay(file, "kestrel-export", list)) return 2;
+  const std::string json = NetworkGeoJson(list.Lines, with_links);
   std::fwrite(json.data(), 1, json.size(), stdout);
   return 0;
 }

@@ -1,16 +1,15 @@
-// The side panel with its rules, command list, statistics and colour legend,
-// and the strip eraser that the status line and the number field use.
-#include "app/panel.h"
+// The side panel with its rules, command list, statistics and colour legend.
+#include "screen/panel.h"
 
 #include <array>
 #include <string>
 
-#include "app/layout.h"
 #include "digidb/capacities.h"
 #include "digidb/digis.h"
 #include "digidb/links.h"
 #include "platform/graphics.h"
 #include "platform/runtime.h"
+#include "screen/layout.h"
 
 namespace kestrel {
 
@@ -94,20 +93,6 @@ void DrawPanel() {
     SetColor(colours[k]);
     OutTextXY(s.PanelX, legend[k].y, legend[k].text);
   }
-}
-
-void ClearStrip(std::int16_t x, std::int16_t y, std::int16_t count) {
-  const std::uint16_t bytes = ImageSize(0, 0, 8, 14);
-  void* block = HeapAlloc(bytes);
-  GetImage(0, 0, 8, 14, block);
-  for (int i = 0; i < count; ++i) PutImage(x + 8 * i, y, block, CopyPut);
-  HeapFree(block, bytes);
-}
-
-void ShowStatus(const char* text) {
-  SetColor(ScreenLayout.ColText);
-  ClearStrip(1, ScreenLayout.StatusY, 80);
-  OutTextXY(1, ScreenLayout.StatusY, text);
 }
 
 }  // namespace kestrel

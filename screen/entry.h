@@ -6,9 +6,6 @@
 
 namespace kestrel {
 
-// The text the queries pre-fill with eight blanks and hand to ReadField.
-extern std::string EntryBuffer;
-
 // Echoes typed characters from (x, y) over `text`, at most `max_length` of
 // them, until Enter or Esc; Backspace restores the covered cell and the
 // character that stood there. The text's length never changes.

@@ -1,13 +1,10 @@
-// The side panel and the status line.
+// The status line below the map, and the strip eraser that it and the panel's
+// number field share.
 #pragma once
 
 #include <cstdint>
 
 namespace kestrel {
-
-// Rules, green land fill from (1, 1), every panel text. Leaves the colour at
-// ColOther.
-void DrawPanel();
 
 // Erases `count` 9x15 cells from (x, y) by tiling the block at the screen's
 // top-left corner; neighbouring cells overlap by one column.

@@ -1,5 +1,5 @@
 // Screen geometry and colours, and opening the graphics display.
-#include "app/layout.h"
+#include "screen/layout.h"
 
 #include "platform/graphics.h"
 

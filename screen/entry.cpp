@@ -1,21 +1,12 @@
 // Text entry on the graphics screen: echo, Backspace, Enter and Esc.
-#include "app/entry.h"
+#include "screen/entry.h"
 
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
+#include "platform/scancodes.h"
 
 namespace kestrel {
-
-std::string EntryBuffer;
-
-namespace {
-
-constexpr std::uint8_t Backspace = 8;
-constexpr std::uint8_t Enter = 13;
-constexpr std::uint8_t Esc = 27;
-
-}  // namespace
 
 void ReadField(std::int16_t x, std::int16_t y, std::string& text, std::int16_t max_length) {
   const std::string original = text;
@@ -37,7 +28,7 @@ void ReadField(std::int16_t x, std::int16_t y, std::string& text, std::int16_t m
       }
       ++position;
       OutText(std::string(1, static_cast<char>(code)));
-    } else if (code == Backspace && position > 1) {
+    } else if (code == CodeBackspace && position > 1) {
       MoveRel(-8, 0);
       PutImage(GetX(), GetY(), block, CopyPut);
       --position;
@@ -45,7 +36,7 @@ void ReadField(std::int16_t x, std::int16_t y, std::string& text, std::int16_t m
         text[position - 1] = original[position - 1];
       }
     }
-  } while (code != Enter && code != Esc);
+  } while (code != CodeEnter && code != CodeEsc);
   HeapFree(block, bytes);
 }
 

@@ -1,0 +1,24 @@
+// The status line and the strip eraser.
+#include "screen/status.h"
+
+#include "platform/graphics.h"
+#include "platform/runtime.h"
+#include "screen/layout.h"
+
+namespace kestrel {
+
+void ClearStrip(std::int16_t x, std::int16_t y, std::int16_t count) {
+  const std::uint16_t bytes = ImageSize(0, 0, 8, 14);
+  void* block = HeapAlloc(bytes);
+  GetImage(0, 0, 8, 14, block);
+  for (int i = 0; i < count; ++i) PutImage(x + 8 * i, y, block, CopyPut);
+  HeapFree(block, bytes);
+}
+
+void ShowStatus(const char* text) {
+  SetColor(ScreenLayout.ColText);
+  ClearStrip(1, ScreenLayout.StatusY, 80);
+  OutTextXY(1, ScreenLayout.StatusY, text);
+}
+
+}  // namespace kestrel
