@@ -22,19 +22,21 @@ LinkName MakeLinkName(std::string_view entry);
 // for a call shorter than six characters, which no name can equal.
 bool MakeCallKey(const std::string& call, LinkName& key);
 
-enum class LinkListForm { Listed, NoOpening, NoClosing };
+enum class LinkListForm { Listed, NoOpening, NoClosing, ClosedBeforeOpening };
 
 // Calls fn(entry, name) for each entry of the line's link list, in order. The
-// list runs from the line's first "(" to the first ")" behind it; entries are
+// list runs from the line's first "(" to the line's first ")"; entries are
 // split at "," and keep their blanks; a "," directly before the ")" adds no
-// entry. A line without "(", or without ")" behind it, holds no list and
-// gives no call.
+// entry. A line without "(", without ")", or whose first ")" stands before its
+// first "(", holds a broken list and gives no call, even if a ")" follows the
+// "(" later on.
 template <typename Fn>
 LinkListForm ForEachLinkName(const std::string& line, Fn&& fn) {
   const std::size_t open = line.find('(');
   if (open == std::string::npos) return LinkListForm::NoOpening;
-  const std::size_t close = line.find(')', open + 1);
+  const std::size_t close = line.find(')');
   if (close == std::string::npos) return LinkListForm::NoClosing;
+  if (close < open) return LinkListForm::ClosedBeforeOpening;
   const std::string_view text(line);
   std::size_t pos = open + 1;
   while (pos != close) {

@@ -16,7 +16,8 @@ extern std::int16_t LinkCount;
 
 // Reads every line's link list from the list file and matches each name
 // against the calls of Digis. Links beyond MaxLinks are ignored; a line
-// without "(" or without ")" after its "(" gives no links.
+// without "(", without ")", or whose first ")" stands before its first "("
+// gives no links.
 void BuildLinks();
 
 }  // namespace kestrel

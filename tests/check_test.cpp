@@ -106,6 +106,8 @@ TEST(CheckTest, EachMistakeGivesItsLine) {
        "links)", 1},
       {"unclosed link list", {A, Entry("DB0BBB", "JN58KI ", "(DB0AAA,x")},
        "digimap.dat:2: error: link list not closed: \")\" is missing, so the line gives no links", 1},
+      {") before (", {A, Entry("DB0BBB", "JN58KI ", "x)x(DB0AAA),x")},
+       "digimap.dat:2: error: link list broken: \")\" stands before \"(\", so the line gives no links", 1},
       {"one side only", {A, Entry("DB0BBB", "JN58KI ", "(),x")},
        "digimap.dat:1: warning: DB0AAA links to DB0BBB (line 2), but DB0BBB does not list DB0AAA: "
        "routes use this link in one direction only", 0},

@@ -82,6 +82,8 @@ void CheckLinkList(const CheckInput& in, int n, const std::map<LinkName, std::ve
     out.push_back({n, true, "no link list: \"(\" is missing (write \"()\" for a digipeater without links)"});
   } else if (form == LinkListForm::NoClosing) {
     out.push_back({n, true, "link list not closed: \")\" is missing, so the line gives no links"});
+  } else if (form == LinkListForm::ClosedBeforeOpening) {
+    out.push_back({n, true, "link list broken: \")\" stands before \"(\", so the line gives no links"});
   }
 }
 
