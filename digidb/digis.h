@@ -19,7 +19,9 @@ struct Digipeater {
   Real Lat;               // degrees north
 };
 
-// 1-based; entry 0 is never used.
+// 1-based; entry 0 is never used. Written only by LoadDigis (once at
+// start-up); read by the link builder, the route search, the drawing, the
+// queries and the list tools.
 extern std::array<Digipeater, MaxDigis + 1> Digis;
 extern std::int16_t DigiCount;
 

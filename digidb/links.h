@@ -9,6 +9,8 @@
 namespace kestrel {
 
 // Three parallel 1-based columns; entry 0 is never used. LinkCost is always 1.
+// Written only by BuildLinks (once at start-up); read by the route search, the
+// link drawing, the panel's statistics and the list tools.
 extern std::array<std::int16_t, MaxLinks + 1> LinkFrom;
 extern std::array<std::int16_t, MaxLinks + 1> LinkTo;
 extern std::array<std::int16_t, MaxLinks + 1> LinkCost;

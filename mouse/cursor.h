@@ -14,7 +14,7 @@ struct CursorShape {
 };
 
 inline constexpr int CursorShapeCount = 19;
-// 1-based; entry 0 is never used.
+// 1-based; entry 0 is never used. Constant; read by the software cursor.
 extern const std::array<CursorShape, CursorShapeCount + 1> CursorShapes;
 
 struct CursorRecord {
@@ -29,6 +29,9 @@ struct CursorRecord {
   std::int16_t DrawnX = 0, DrawnY = 0;
 };
 
+// Written by ShowMouse, HideMouse and the cursor's reset and image handling
+// (part of every MouseReset); read by the same and by MouseExit, which hides a
+// shown cursor at program end.
 extern CursorRecord CursorState;
 
 void ShowMouse();

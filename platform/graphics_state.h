@@ -32,6 +32,8 @@ struct GraphState {
   int cp_y = 0;
 };
 
+// Written and read only by the display services (graphics*.cpp); the hosts
+// read the frame through FramePixels.
 extern GraphState State;
 extern std::array<std::uint8_t, FrameBytes> Frame;
 

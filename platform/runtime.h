@@ -13,6 +13,8 @@ namespace kestrel {
 // remembering the current ExitProc and putting its own step there; when its
 // step runs it first puts the remembered step back, so the steps run in
 // reverse order of registration.
+// Written by each module that registers a step and by the step itself when it
+// runs; read by the end routine.
 using CleanupStep = void (*)();
 extern CleanupStep ExitProc;
 

@@ -13,6 +13,8 @@ struct ScreenSettings {
   std::int16_t ColLink, ColRoute, ColText, ColCoast;
 };
 
+// Written only by OpenGraphics (once at start-up); read by everything that
+// draws, by the projection and by the main loop's panel hit tests.
 extern ScreenSettings ScreenLayout;
 
 // Opens the display (driver 9, mode 2) and, when that worked, sets

@@ -52,7 +52,7 @@ TEST(HeadlessScript, BadLinesAreRefusedWithAReason) {
   const char* bad[] = {"key Foo", "key F13",   "key",        "key Alt+;", "key Ctrl+1", "key €",
                        "type",    "code",      "code 256",   "code 0x",   "code 12a",   "code -1",
                        "mouse 1", "mouse a b", "click 1 2 3", "press up", "release",    "pass -1",
-                       "pass x",  "shot",      "shot a b",   "jump 1 2",  "Key F1"};
+                       "pass x",  "shot",      "shot a b",   "jump 1 2",  "Key F1",     "close 1"};
   for (const char* line : bad) {
     std::vector<ScriptStep> steps;
     std::string error;

@@ -172,6 +172,21 @@ TEST_F(MainLoopTest, LowerCaseDIsNoCommand) {
   EXPECT_TRUE(GraphicsOpen());
 }
 
+// The window's close button ends the program the way F10 does, wherever the
+// program waits for input: at the title, in the main loop, in a text entry.
+TEST(MainLoopProgram, TheCloseButtonEndsLikeF10Everywhere) {
+  test::TempDir dir;
+  ASSERT_TRUE(test::CopySampleDigimap(dir.Path()));
+  for (const char* script : {"close\nkey Enter\n", "key Enter\nclose\nkey 1\n",
+                             "key Enter\nkey F4\ntype DB0\nclose\ntype FLE\n",
+                             "key Enter\nkey F6\ntype DB0FLE\nkey Enter\nclose\nkey Enter\n"}) {
+    const test::RunResult r = test::RunHeadless(dir.Path(), script);
+    EXPECT_EQ(r.status, 0) << script;
+    EXPECT_EQ(r.out, "Programmende\n") << script;
+    EXPECT_EQ(r.err.find("script ended"), std::string::npos) << script << r.err;
+  }
+}
+
 TEST(MainLoopProgram, DEndsTheProgramWithProgrammende) {
   test::TempDir dir;
   ASSERT_TRUE(test::CopySampleDigimap(dir.Path()));

@@ -40,6 +40,12 @@ std::string LineList(const std::vector<int>& lines) {
   return text;
 }
 
+std::string WholeKm(double km) {
+  char figure[32];
+  std::snprintf(figure, sizeof figure, "%.0f", km);
+  return figure;
+}
+
 // Great-circle distance between two entries' positions.
 double DistanceKm(int a, int b) {
   constexpr double deg = 3.14159265358979323846 / 180.0;
@@ -107,11 +113,10 @@ void CheckHopLengths(const std::vector<LinkPair>& links, const std::set<int>& mi
     if (!seen.insert({std::min(a, b), std::max(a, b)}).second) continue;
     const double km = DistanceKm(a, b);
     if (km <= LongestHopKm) continue;
-    char figure[32];
-    std::snprintf(figure, sizeof figure, "%.0f", km);
     out.push_back({a, false,
                    "link " + ShownCall(a) + " - " + ShownCall(b) + " (line " + std::to_string(b) + ") is " +
-                       figure + " km long, more than a radio hop of 150 km: is a locator wrong?"});
+                       WholeKm(km) + " km long, more than a radio hop of " + WholeKm(LongestHopKm) +
+                       " km: is a locator wrong?"});
   }
 }
 
