@@ -13,7 +13,6 @@
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/palette.h"
-#include "platform/runtime.h"
 #include "platform/scancodes.h"
 #include "platform/screenfit.h"
 

@@ -1,7 +1,6 @@
 // F4: the digipeater with a typed call, its links and its description.
 #include "queries/findcall.h"
 
-#include "digidb/capacities.h"
 #include "digidb/digifile.h"
 #include "digidb/digis.h"
 #include "map/markers.h"

@@ -1,7 +1,6 @@
 // F5: every digipeater whose frequency field holds exactly the typed text.
 #include "queries/findfrequency.h"
 
-#include "digidb/capacities.h"
 #include "digidb/digifile.h"
 #include "digidb/digis.h"
 #include "map/markers.h"

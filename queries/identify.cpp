@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "digidb/capacities.h"
 #include "digidb/digifile.h"
 #include "digidb/digis.h"
 #include "map/markers.h"

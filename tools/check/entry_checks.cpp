@@ -8,7 +8,6 @@
 #include "digidb/kinds.h"
 #include "digidb/linklist.h"
 #include "tools/check/checks.h"
-#include "tools/common/listread.h"
 
 namespace kestrel {
 

@@ -12,7 +12,6 @@
 #include "digidb/linklist.h"
 #include "digidb/links.h"
 #include "tools/check/checks.h"
-#include "tools/common/listread.h"
 
 namespace kestrel {
 

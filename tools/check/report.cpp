@@ -8,7 +8,6 @@
 #include "digidb/links.h"
 #include "platform/console.h"
 #include "tools/check/checks.h"
-#include "tools/common/listread.h"
 
 namespace kestrel {
 

@@ -11,7 +11,6 @@
 #include "digidb/kinds.h"
 #include "digidb/links.h"
 #include "platform/console.h"
-#include "tools/common/listread.h"
 
 namespace kestrel {
 

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "digidb/capacities.h"
 #include "digidb/digifile.h"
 #include "tools/common/listread.h"
 #include "tools/export/geojson.h"
