@@ -10,7 +10,6 @@
 #include "digidb/digis.h"
 #include "digidb/links.h"
 #include "digidb/route.h"
-#include "platform/runtime.h"
 #include "test_support.h"
 
 namespace kestrel::test {

@@ -6,7 +6,6 @@
 #include <random>
 
 #include "graphics_fixture.h"
-#include "platform/runtime.h"
 #include "program_end.h"
 
 namespace kestrel::test {

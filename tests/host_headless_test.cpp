@@ -9,7 +9,6 @@
 #include "platform/keyboard.h"
 #include "platform/mousedriver.h"
 #include "platform/palette.h"
-#include "platform/runtime.h"
 #include "program_end.h"
 #include "test_support.h"
 

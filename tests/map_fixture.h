@@ -17,7 +17,6 @@
 #include "platform/graphics.h"
 #include "platform/host_headless.h"
 #include "platform/keyboard.h"
-#include "platform/runtime.h"
 #include "program_end.h"
 #include "screen/layout.h"
 

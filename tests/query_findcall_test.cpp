@@ -1,5 +1,4 @@
 // F4: the call search over the re-read file.
-#include "platform/runtime.h"
 #include "platform/textfile.h"
 #include "queries/findcall.h"
 #include "query_fixture.h"

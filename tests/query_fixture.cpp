@@ -12,7 +12,6 @@
 #include "platform/graphics.h"
 #include "platform/host_headless.h"
 #include "platform/keyboard.h"
-#include "platform/runtime.h"
 #include "queries/autorouting.h"
 #include "screen/layout.h"
 

@@ -18,7 +18,6 @@
 #include "map/view.h"
 #include "platform/graphics.h"
 #include "platform/host_headless.h"
-#include "platform/runtime.h"
 #include "program_end.h"
 #include "screen/layout.h"
 

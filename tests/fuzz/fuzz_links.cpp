@@ -9,7 +9,6 @@
 #include "digidb/links.h"
 #include "digidb/route.h"
 #include "fuzz_support.h"
-#include "platform/runtime.h"
 #include "platform/textfile.h"
 
 namespace {

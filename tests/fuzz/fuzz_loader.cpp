@@ -7,7 +7,6 @@
 #include "digidb/digifile.h"
 #include "digidb/digis.h"
 #include "fuzz_support.h"
-#include "platform/runtime.h"
 #include "platform/textfile.h"
 
 namespace {

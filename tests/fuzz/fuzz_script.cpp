@@ -8,7 +8,6 @@
 
 #include "fuzz_support.h"
 #include "platform/host_headless.h"
-#include "platform/runtime.h"
 #include "program_end.h"
 
 namespace {
@@ -42,6 +41,7 @@ void CheckStep(const ScriptStep& step) {
       FUZZ_CHECK(step.kind == ScriptStep::Kind::FileRemove || PlainName(step.from));
       break;
     case ScriptStep::Kind::Move:
+    case ScriptStep::Kind::Close:
       break;
   }
 }

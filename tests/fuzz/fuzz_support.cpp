@@ -8,8 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "digidb/capacities.h"
-#include "platform/runtime.h"
+#include "digidb/digifile.h"
 
 namespace kestrel::fuzz {
 
