@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "map_fixture.h"
+#include "platform/runtime.h"
 
 namespace kestrel {
 namespace {
