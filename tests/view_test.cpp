@@ -139,5 +139,25 @@ TEST_F(ViewTest, PresetZeroRestoresTheStartUpView) {
   }
 }
 
+// The pure look-up and projection, as the list tools use them: any rectangle,
+// and the program's current view is never touched.
+TEST_F(ViewTest, PureProjectionWorksOnAnyRectangleAndLeavesTheViewAlone) {
+  SetView(ViewRowForKey('4'));
+  const GeoWindow shown = ViewWindow;
+  const GeoWindow europe = WindowOf(ViewRowForKey('0'));
+  const MapRect chart{0, 1000, 0, 800};
+  EXPECT_EQ(ProjectLon(europe, chart, 5.0L), 500);
+  EXPECT_EQ(ProjectLat(europe, chart, 42.0L), 800);
+  EXPECT_EQ(ProjectLat(europe, chart, 55.0L), 0);
+  for (const std::int16_t x : {0, 137, 1000}) {
+    Real lon, lat;
+    UnprojectPixel(europe, chart, x, 400, lon, lat);
+    EXPECT_EQ(ProjectLon(europe, chart, lon), x);
+    EXPECT_EQ(ProjectLat(europe, chart, lat), 400);
+  }
+  EXPECT_EQ(ViewWindow.LonMin, shown.LonMin);
+  EXPECT_EQ(ViewWindow.LatMax, shown.LatMax);
+}
+
 }  // namespace
 }  // namespace kestrel
