@@ -23,17 +23,19 @@ bool IsDigi(int n) {
   return n >= 1 && n <= DigiCount;
 }
 
-}  // namespace
+bool IsMarked(const std::vector<bool>& marks, int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < marks.size() && marks[index];
+}
 
-// Among equal distances the member nearest the front of the list wins, and
-// new members go to the front; that decides which of several equally short
-// routes is returned.
-bool FindRoute(std::int16_t source, std::int16_t destination) {
-  RouteLength = NoRouteLength;
-  if (!IsDigi(source) || !IsDigi(destination)) return false;
-
+// Settles digipeaters from `source` until `destination` is settled (true) or
+// the work list runs dry (false); destination 0 runs on to the end. Leaves in
+// previous[n] the digipeater before n and in dist[n] its distance for every
+// digipeater reached. Among equal distances the member nearest the front of
+// the list wins, and new members go to the front; that decides which of
+// several equally short routes is returned.
+bool Settle(int source, int destination, const OutOfService* out_of_service, WorkArray& previous,
+            WorkArray& dist) {
   WorkArray first_link{};  // NoLink throughout
-  WorkArray dist{};
   WorkArray next_in_list{};
   int previous_from = 0;
   for (int k = 1; k <= LinkCount; ++k) {
@@ -54,10 +56,14 @@ bool FindRoute(std::int16_t source, std::int16_t destination) {
       for (int k = first_link[current]; k <= LinkCount && LinkFrom[k] == current; ++k) {
         const int t = LinkTo[k];
         if (!IsDigi(t)) continue;
+        if (out_of_service != nullptr && (IsMarked(out_of_service->Links, k) ||
+                                          (t != destination && IsMarked(out_of_service->Digis, t)))) {
+          continue;
+        }
         const int d = dist[current] + LinkCost[k];
         if (d < dist[t]) {
           dist[t] = static_cast<std::int16_t>(d);
-          RouteList[t] = static_cast<std::int16_t>(current);
+          previous[t] = static_cast<std::int16_t>(current);
           if (next_in_list[t] == NeverListed) {
             next_in_list[t] = next_in_list[source];
             next_in_list[source] = static_cast<std::int16_t>(t);
@@ -74,9 +80,18 @@ bool FindRoute(std::int16_t source, std::int16_t destination) {
     }
     const int selected = next_in_list[best_before];
     next_in_list[best_before] = next_in_list[selected];
-    if (selected == destination) break;
+    if (selected == destination) return true;
     current = selected;
   }
+}
+
+}  // namespace
+
+bool FindRoute(std::int16_t source, std::int16_t destination, const OutOfService* out_of_service) {
+  RouteLength = NoRouteLength;
+  if (!IsDigi(source) || !IsDigi(destination)) return false;
+  WorkArray dist{};
+  if (!Settle(source, destination, out_of_service, RouteList, dist)) return false;
 
   WorkArray backwards{};
   int length = 0;
@@ -87,6 +102,23 @@ bool FindRoute(std::int16_t source, std::int16_t destination) {
   for (int i = 1; i <= length; ++i) RouteList[i] = backwards[length + 1 - i];
   RouteLength = static_cast<std::int16_t>(length);
   return true;
+}
+
+RouteTree SearchAllFrom(std::int16_t source, const OutOfService* out_of_service) {
+  RouteTree tree;
+  tree.Hops.assign(DigiCount + 1, -1);
+  tree.Previous.assign(DigiCount + 1, 0);
+  if (!IsDigi(source)) return tree;
+  WorkArray previous{};
+  WorkArray dist{};
+  Settle(source, 0, out_of_service, previous, dist);
+  for (int n = 1; n <= DigiCount; ++n) {
+    if (n == source || dist[n] == Unreached) continue;
+    tree.Hops[n] = dist[n];
+    tree.Previous[n] = previous[n];
+  }
+  tree.Hops[source] = 0;
+  return tree;
 }
 
 }  // namespace kestrel

@@ -1,6 +1,6 @@
 // Checks of the link lists: every entry's name against the calls, links that
 // only one side lists, hops too long for radio, and the link capacity.
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -11,6 +11,7 @@
 #include "digidb/digis.h"
 #include "digidb/linklist.h"
 #include "digidb/links.h"
+#include "geo/greatcircle.h"
 #include "tools/check/checks.h"
 
 namespace kestrel {
@@ -18,7 +19,6 @@ namespace kestrel {
 namespace {
 
 constexpr double LongestHopKm = 150.0;
-constexpr double EarthRadiusKm = 6371.0;
 
 using LinkPair = std::pair<int, int>;
 
@@ -47,14 +47,8 @@ std::string WholeKm(double km) {
 
 // Great-circle distance between two entries' positions.
 double DistanceKm(int a, int b) {
-  constexpr double deg = 3.14159265358979323846 / 180.0;
-  const double lat1 = static_cast<double>(Digis[a].Lat) * deg;
-  const double lat2 = static_cast<double>(Digis[b].Lat) * deg;
-  const double dlat = lat2 - lat1;
-  const double dlon = (static_cast<double>(Digis[b].Lon) - static_cast<double>(Digis[a].Lon)) * deg;
-  const double h = std::sin(dlat / 2) * std::sin(dlat / 2) +
-                   std::cos(lat1) * std::cos(lat2) * std::sin(dlon / 2) * std::sin(dlon / 2);
-  return 2 * EarthRadiusKm * std::asin(std::sqrt(std::min(1.0, h)));
+  return GreatCircleKm(static_cast<double>(Digis[a].Lat), static_cast<double>(Digis[a].Lon),
+                       static_cast<double>(Digis[b].Lat), static_cast<double>(Digis[b].Lon));
 }
 
 // Checks one line's entries; appends the links the builder makes of them.

@@ -10,36 +10,11 @@
 #include "digidb/digis.h"
 #include "digidb/kinds.h"
 #include "digidb/links.h"
-#include "platform/console.h"
+#include "tools/common/texts.h"
 
 namespace kestrel {
 
 namespace {
-
-// A code page 437 text as a JSON string.
-std::string JsonText(const std::string& cp437_text) {
-  std::string out = "\"";
-  for (char c : Cp437ToUtf8(cp437_text)) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (byte < 0x20 || byte == 0x7F) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-      out += escaped;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
-
-std::string Trimmed(const std::string& text) {
-  const std::string right = TrimTrailingBlanks(text);
-  const std::size_t begin = right.find_first_not_of(' ');
-  return begin == std::string::npos ? std::string() : right.substr(begin);
-}
 
 // A position outside the longitude and latitude ranges is no GeoJSON
 // position; such a digipeater gets a null geometry.

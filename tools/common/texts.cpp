@@ -1,0 +1,41 @@
+// Trimmed fields, JSON strings from code page 437 texts, fixed-point numbers.
+#include "tools/common/texts.h"
+
+#include <cstdio>
+
+#include "digidb/digifile.h"
+#include "platform/console.h"
+
+namespace kestrel {
+
+std::string Trimmed(const std::string& text) {
+  const std::string right = TrimTrailingBlanks(text);
+  const std::size_t begin = right.find_first_not_of(' ');
+  return begin == std::string::npos ? std::string() : right.substr(begin);
+}
+
+std::string JsonText(const std::string& cp437_text) {
+  std::string out = "\"";
+  for (char c : Cp437ToUtf8(cp437_text)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20 || byte == 0x7F) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::string JsonNumber(double value, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+}  // namespace kestrel

@@ -1,0 +1,85 @@
+// Matching typed calls against the list, and the closest calls when nothing
+// matches.
+#include "tools/route/calls.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "digidb/digifile.h"
+#include "digidb/digis.h"
+#include "digidb/locator.h"
+#include "platform/console.h"
+
+namespace kestrel {
+
+namespace {
+
+constexpr std::size_t SuggestedCalls = 3;
+// Beyond this many edits a call is no longer a likely typing mistake.
+constexpr std::size_t FarthestSuggestion = 3;
+
+std::size_t EditDistance(const std::string& a, const std::string& b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+// The distinct calls nearest to `key` (trimmed), fewest edits first, then in
+// list order.
+std::vector<std::string> ClosestCalls(const std::string& key) {
+  std::vector<std::pair<std::size_t, std::string>> ranked;
+  for (int n = 1; n <= DigiCount; ++n) {
+    const std::string call = TrimTrailingBlanks(Digis[n].Call);
+    if (call.empty()) continue;
+    std::string upper = call;
+    for (char& ch : upper) UpCaseChar(ch);
+    const std::size_t distance = EditDistance(key, upper);
+    if (distance > FarthestSuggestion) continue;
+    if (std::any_of(ranked.begin(), ranked.end(), [&](const auto& r) { return r.second == call; })) continue;
+    ranked.emplace_back(distance, call);
+  }
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::string> calls;
+  for (std::size_t i = 0; i < ranked.size() && i < SuggestedCalls; ++i) calls.push_back(ranked[i].second);
+  return calls;
+}
+
+}  // namespace
+
+CallLookup LookUpCall(const std::string& typed) {
+  CallLookup lookup;
+  std::string key = Utf8ToCp437(typed);
+  if (TrimTrailingBlanks(key).empty()) {
+    lookup.Error = "an empty call names no digipeater";
+    return lookup;
+  }
+  if (key.size() > TypedCallLength) {
+    lookup.Error = typed + ": longer than a call (" + std::to_string(TypedCallLength) + " characters)";
+    return lookup;
+  }
+  for (char& ch : key) UpCaseChar(ch);
+  key.resize(TypedCallLength, ' ');
+  for (int n = 1; n <= DigiCount; ++n) {
+    if (Digis[n].Call == key) lookup.Digi = n;
+  }
+  if (lookup.Digi != 0) return lookup;
+
+  lookup.Error = typed + "? no digipeater has this call";
+  const std::vector<std::string> closest = ClosestCalls(TrimTrailingBlanks(key));
+  for (std::size_t i = 0; i < closest.size(); ++i) {
+    lookup.Error += (i == 0 ? "; did you mean " : ", ") + Cp437ToUtf8(closest[i]);
+  }
+  return lookup;
+}
+
+}  // namespace kestrel

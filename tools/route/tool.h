@@ -1,0 +1,26 @@
+// kestrel-route as a procedure: the arguments in, the texts for standard
+// output and standard error and the exit status out, so that tests and fuzz
+// targets run it without a process of its own.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kestrel {
+
+// Exit statuses: a route, table or answer printed; no route; a bad call, a
+// bad option or a list that cannot be read.
+inline constexpr int RoutePrinted = 0;
+inline constexpr int NoRouteFound = 1;
+inline constexpr int BadRequest = 2;
+
+struct ToolRun {
+  int Status = BadRequest;
+  std::string Out;  // UTF-8
+  std::string Err;  // UTF-8
+};
+
+// `args` without the program name. Reads the list into the program's tables.
+ToolRun RunRouteTool(const std::vector<std::string>& args);
+
+}  // namespace kestrel
