@@ -82,5 +82,13 @@ TEST(ToolSymbolsTest, ExportLinksNoScreenHostOrImageLibraries) {
 #endif
 }
 
+TEST(ToolSymbolsTest, RouteLinksNoScreenHostOrImageLibraries) {
+#ifdef KESTREL_ROUTE_EXE
+  ExpectListToolOnly(KESTREL_ROUTE_EXE);
+#else
+  GTEST_SKIP() << "kestrel-route is not built";
+#endif
+}
+
 }  // namespace
 }  // namespace kestrel

@@ -33,24 +33,26 @@ std::size_t EditDistance(const std::string& a, const std::string& b) {
   return row[b.size()];
 }
 
-// The distinct calls nearest to `key` (trimmed), fewest edits first, then in
-// list order.
+// The distinct calls fewest edits away from `key` (trimmed), in list order,
+// at most SuggestedCalls of them; none when all are far off.
 std::vector<std::string> ClosestCalls(const std::string& key) {
-  std::vector<std::pair<std::size_t, std::string>> ranked;
+  std::vector<std::string> calls;
+  std::size_t fewest = FarthestSuggestion + 1;
   for (int n = 1; n <= DigiCount; ++n) {
     const std::string call = TrimTrailingBlanks(Digis[n].Call);
     if (call.empty()) continue;
     std::string upper = call;
     for (char& ch : upper) UpCaseChar(ch);
     const std::size_t distance = EditDistance(key, upper);
-    if (distance > FarthestSuggestion) continue;
-    if (std::any_of(ranked.begin(), ranked.end(), [&](const auto& r) { return r.second == call; })) continue;
-    ranked.emplace_back(distance, call);
+    if (distance > fewest) continue;
+    if (distance < fewest) {
+      fewest = distance;
+      calls.clear();
+    }
+    if (calls.size() < SuggestedCalls && std::find(calls.begin(), calls.end(), call) == calls.end()) {
+      calls.push_back(call);
+    }
   }
-  std::stable_sort(ranked.begin(), ranked.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<std::string> calls;
-  for (std::size_t i = 0; i < ranked.size() && i < SuggestedCalls; ++i) calls.push_back(ranked[i].second);
   return calls;
 }
 
