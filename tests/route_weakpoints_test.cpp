@@ -1,0 +1,261 @@
+// kestrel-route --weak-points against the answer found the long way: every
+// digipeater and every link taken out in turn and all routes searched again,
+// on random networks of up to 60 digipeaters.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "query_fixture.h"
+#include "test_support.h"
+
+namespace kestrel::test {
+namespace {
+
+#ifdef KESTREL_ROUTE_EXE
+
+using Links = std::vector<std::set<int>>;  // 1-based: the lines each line lists
+using CutOffs = std::map<std::string, std::vector<std::string>>;
+
+std::string CallOf(int n) { return "DB" + std::to_string(1000 + n).substr(1); }
+
+std::string NetworkText(const Links& links) {
+  std::string text;
+  for (std::size_t n = 1; n < links.size(); ++n) {
+    std::string list;
+    for (int m : links[n]) list += (list.empty() ? "" : ",") + CallOf(m);
+    text += DigiLine(CallOf(static_cast<int>(n)), "JO40AA", list);
+  }
+  return text;
+}
+
+// reach[a][b]: a route from a to b, without `lost` and without the links
+// between `cut_a` and `cut_b`, found by a plain search from every digipeater.
+std::vector<std::vector<bool>> Reach(const Links& links, int lost, int cut_a, int cut_b) {
+  const int count = static_cast<int>(links.size()) - 1;
+  std::vector<std::vector<bool>> reach(count + 1, std::vector<bool>(count + 1, false));
+  for (int source = 1; source <= count; ++source) {
+    if (source == lost) continue;
+    std::vector<int> todo{source};
+    reach[source][source] = true;
+    while (!todo.empty()) {
+      const int a = todo.back();
+      todo.pop_back();
+      for (int b : links[a]) {
+        if (b == lost || (a == cut_a && b == cut_b) || (a == cut_b && b == cut_a) || reach[source][b]) continue;
+        reach[source][b] = true;
+        todo.push_back(b);
+      }
+    }
+  }
+  return reach;
+}
+
+// The digipeaters of each group before the loss that, after it, are outside
+// the largest part of their group (on a tie the part with the first line).
+std::vector<std::string> BruteCutOff(const Links& links, int lost, int cut_a, int cut_b) {
+  const int count = static_cast<int>(links.size()) - 1;
+  const auto before = Reach(links, 0, 0, 0);
+  const auto after = Reach(links, lost, cut_a, cut_b);
+  std::vector<bool> grouped(count + 1, false);
+  std::vector<std::string> cut;
+  for (int first = 1; first <= count; ++first) {
+    if (grouped[first]) continue;
+    std::vector<int> group;
+    for (int n = first; n <= count; ++n) {
+      if (before[first][n] && before[n][first]) {
+        group.push_back(n);
+        grouped[n] = true;
+      }
+    }
+    std::vector<std::vector<int>> parts;
+    std::vector<bool> placed(count + 1, false);
+    for (int a : group) {
+      if (a == lost || placed[a]) continue;
+      parts.emplace_back();
+      for (int b : group) {
+        if (b != lost && after[a][b] && after[b][a]) {
+          parts.back().push_back(b);
+          placed[b] = true;
+        }
+      }
+    }
+    if (parts.size() < 2) continue;
+    std::size_t kept = 0;
+    for (std::size_t p = 1; p < parts.size(); ++p) {
+      if (parts[p].size() > parts[kept].size()) kept = p;
+    }
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+      if (p == kept) continue;
+      for (int n : parts[p]) cut.push_back(CallOf(n));
+    }
+  }
+  std::sort(cut.begin(), cut.end());
+  return cut;
+}
+
+std::string LinkKey(const std::string& a, const std::string& b, bool both_ways) {
+  return both_ways ? "link " + std::min(a, b) + " - " + std::max(a, b) : "link " + a + " -> " + b;
+}
+
+CutOffs BruteWeakPoints(const Links& links) {
+  CutOffs expected;
+  const int count = static_cast<int>(links.size()) - 1;
+  for (int n = 1; n <= count; ++n) {
+    std::vector<std::string> cut = BruteCutOff(links, n, 0, 0);
+    if (!cut.empty()) expected[CallOf(n)] = cut;
+  }
+  for (int a = 1; a <= count; ++a) {
+    for (int b : links[a]) {
+      const bool both_ways = links[b].count(a) != 0;
+      if (both_ways && b < a) continue;
+      std::vector<std::string> cut = BruteCutOff(links, 0, a, b);
+      if (!cut.empty()) expected[LinkKey(CallOf(a), CallOf(b), both_ways)] = cut;
+    }
+  }
+  return expected;
+}
+
+std::vector<std::string> Calls(const std::string& json_array) {
+  std::vector<std::string> calls;
+  const std::regex call("\"([^\"]*)\"");
+  for (std::sregex_iterator it(json_array.begin(), json_array.end(), call), end; it != end; ++it) {
+    calls.push_back((*it)[1]);
+  }
+  std::sort(calls.begin(), calls.end());
+  return calls;
+}
+
+// The tool's answer by weak point; `counts` in the order printed.
+CutOffs ToolWeakPoints(const std::string& json, std::vector<std::size_t>& counts) {
+  CutOffs found;
+  const std::regex digi("\\{\"digipeater\":\"([^\"]*)\",\"cut_off_count\":([0-9]+),\"cut_off\":(\\[[^\\]]*\\])\\}");
+  const std::regex link(
+      "\\{\"link\":\\{\"from\":\"([^\"]*)\",\"to\":\"([^\"]*)\",\"both_ways\":(true|false)\\},"
+      "\"cut_off_count\":([0-9]+),\"cut_off\":(\\[[^\\]]*\\])\\}");
+  std::istringstream lines(json);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == ',') line.pop_back();
+    std::smatch m;
+    if (std::regex_search(line, m, digi)) {
+      found[m[1]] = Calls(m[3]);
+      counts.push_back(std::stoul(m[2]));
+      EXPECT_EQ(counts.back(), found[m[1]].size()) << line;
+    } else if (std::regex_search(line, m, link)) {
+      const std::string key = LinkKey(m[1], m[2], m[3] == "true");
+      found[key] = Calls(m[5]);
+      counts.push_back(std::stoul(m[4]));
+      EXPECT_EQ(counts.back(), found[key].size()) << line;
+      if (m[3] == "true") {
+        EXPECT_LT(m[1].str(), m[2].str()) << "a two-sided link from its lower line";
+      }
+    }
+  }
+  return found;
+}
+
+// A random tree of mostly two-sided links, which has many weak points, with
+// some extra links, some of them one-sided, that close rings.
+Links RandomNetwork(std::mt19937& random, int count) {
+  Links links(count + 1);
+  std::uniform_int_distribution<int> percent(0, 99);
+  auto link = [&](int a, int b, bool both_ways) {
+    if (a == b) return;
+    links[a].insert(b);
+    if (both_ways) links[b].insert(a);
+  };
+  for (int n = 2; n <= count; ++n) {
+    link(n, std::uniform_int_distribution<int>(1, n - 1)(random), percent(random) < 85);
+  }
+  const int extra = std::uniform_int_distribution<int>(0, count / 4)(random);
+  for (int k = 0; k < extra; ++k) {
+    std::uniform_int_distribution<int> any(1, count);
+    link(any(random), any(random), percent(random) < 50);
+  }
+  return links;
+}
+
+TEST(RouteWeakPointsTest, AgreesWithRemovingEachDigipeaterAndLinkInTurn) {
+  std::mt19937 random(1717);
+  int weak_points = 0;
+  for (int trial = 0; trial < 40; ++trial) {
+    const int count = std::uniform_int_distribution<int>(2, 60)(random);
+    const Links links = RandomNetwork(random, count);
+    TempDir dir;
+    ASSERT_TRUE(WriteFileBytes(dir.File("digimap.dat"), NetworkText(links)));
+    const RunResult r = RunProgram(KESTREL_ROUTE_EXE, {"--json", "--weak-points"}, dir.Path());
+    SCOPED_TRACE(NetworkText(links));
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::size_t> counts;
+    const CutOffs found = ToolWeakPoints(r.out, counts);
+    const CutOffs expected = BruteWeakPoints(links);
+    EXPECT_EQ(found, expected) << r.out;
+    EXPECT_TRUE(std::is_sorted(counts.rbegin(), counts.rend())) << "not ranked by the number cut off";
+    weak_points += static_cast<int>(expected.size());
+  }
+  EXPECT_GT(weak_points, 200);  // the random networks have plenty to find
+}
+
+TEST(RouteWeakPointsTest, RankedNamedAndCounted) {
+  // H (line 1) is linked both ways to the chain C1-C2-C3 and to seven leaves;
+  // T lists H but nothing lists T, so T belongs to no group.
+  std::string network = DigiLine("DB0H", "JO40AA", "DB0C1,DB0L1,DB0L2,DB0L3,DB0L4,DB0L5,DB0L6,DB0L7") +
+                        DigiLine("DB0C1", "JO40AA", "DB0H,DB0C2") + DigiLine("DB0C2", "JO40AA", "DB0C1,DB0C3") +
+                        DigiLine("DB0C3", "JO40AA", "DB0C2");
+  for (int leaf = 1; leaf <= 7; ++leaf) network += DigiLine("DB0L" + std::to_string(leaf), "JO40AA", "DB0H");
+  network += DigiLine("DB0T", "JO40AA", "DB0H");
+  TempDir dir;
+  ASSERT_TRUE(WriteFileBytes(dir.File("digimap.dat"), network));
+  const RunResult r = RunProgram(KESTREL_ROUTE_EXE, {"--weak-points"}, dir.Path());
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "Weak points: 3 digipeaters and 10 links whose loss cuts digipeaters off\n"
+            "Cut off  Loss                Digipeaters cut off\n"
+            "      7  DB0H                DB0L1, DB0L2, DB0L3, DB0L4, DB0L5 and 2 more\n"
+            "      3  link DB0H - DB0C1   DB0C1, DB0C2, DB0C3\n"
+            "      2  DB0C1               DB0C2, DB0C3\n"
+            "      2  link DB0C1 - DB0C2  DB0C2, DB0C3\n"
+            "      1  DB0C2               DB0C3\n"
+            "      1  link DB0H - DB0L1   DB0L1\n"
+            "      1  link DB0H - DB0L2   DB0L2\n"
+            "      1  link DB0H - DB0L3   DB0L3\n"
+            "      1  link DB0H - DB0L4   DB0L4\n"
+            "      1  link DB0H - DB0L5   DB0L5\n"
+            "      1  link DB0H - DB0L6   DB0L6\n"
+            "      1  link DB0H - DB0L7   DB0L7\n"
+            "      1  link DB0C2 - DB0C3  DB0C3\n");
+
+  // In a ring of one-sided links every loss leaves a one-way chain of single
+  // digipeaters; the first line's part is kept.
+  const std::string ring = DigiLine("DB0R1", "JO40AA", "DB0R2") + DigiLine("DB0R2", "JO40AA", "DB0R3") +
+                           DigiLine("DB0R3", "JO40AA", "DB0R1");
+  ASSERT_TRUE(WriteFileBytes(dir.File("digimap.dat"), ring));
+  const RunResult ring_run = RunProgram(KESTREL_ROUTE_EXE, {"--weak-points"}, dir.Path());
+  EXPECT_EQ(ring_run.status, 0) << ring_run.err;
+  EXPECT_EQ(ring_run.out,
+            "Weak points: 3 digipeaters and 3 links whose loss cuts digipeaters off\n"
+            "Cut off  Loss                 Digipeaters cut off\n"
+            "      2  link DB0R1 -> DB0R2  DB0R2, DB0R3\n"
+            "      2  link DB0R2 -> DB0R3  DB0R2, DB0R3\n"
+            "      2  link DB0R3 -> DB0R1  DB0R2, DB0R3\n"
+            "      1  DB0R1                DB0R3\n"
+            "      1  DB0R2                DB0R3\n"
+            "      1  DB0R3                DB0R2\n");
+
+  const std::string pair_only = DigiLine("DB0P", "JO40AA", "DB0Q") + DigiLine("DB0Q", "JO40AA", "");
+  ASSERT_TRUE(WriteFileBytes(dir.File("digimap.dat"), pair_only));
+  const RunResult none = RunProgram(KESTREL_ROUTE_EXE, {"--weak-points"}, dir.Path());
+  EXPECT_EQ(none.status, 0) << none.err;
+  EXPECT_EQ(none.out, "No weak points: no single digipeater or link cuts any digipeater off.\n");
+}
+
+#endif
+
+}  // namespace
+}  // namespace kestrel::test
