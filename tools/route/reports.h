@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/route/plan.h"
-#include "tools/route/reach.h"
-#include "tools/route/weakpoints.h"
+#include "digidb/routeplan.h"
+#include "digidb/reach.h"
+#include "digidb/weakpoints.h"
 
 namespace kestrel {
 

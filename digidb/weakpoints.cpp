@@ -1,6 +1,6 @@
 // Weak points by splitting each group again without one digipeater or one
 // link: Tarjan's strongly connected components over the link table.
-#include "tools/route/weakpoints.h"
+#include "digidb/weakpoints.h"
 
 #include <algorithm>
 #include <set>

@@ -1,5 +1,5 @@
 // The reach table from one run of the route search to its end.
-#include "tools/route/reach.h"
+#include "digidb/reach.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // Measuring FindRoute's routes and searching again without what the routes
 // before used.
-#include "tools/route/plan.h"
+#include "digidb/routeplan.h"
 
 #include "digidb/digis.h"
 #include "digidb/links.h"
