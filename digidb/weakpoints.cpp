@@ -1,5 +1,6 @@
-// Weak points by splitting each group again without one digipeater or one
-// link: Tarjan's strongly connected components over the link table.
+// Weak points: the candidates from the dominators of each group, seen from
+// one of its digipeaters along the links and against them; each candidate's
+// group then split again by Tarjan's strongly connected components.
 #include "digidb/weakpoints.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <utility>
 
 #include "digidb/digis.h"
+#include "digidb/dominators.h"
 #include "digidb/links.h"
 
 namespace kestrel {
@@ -132,6 +134,53 @@ bool Lists(const Adjacency& links, int a, int b) {
   return std::binary_search(links[a].begin(), links[a].end(), b);
 }
 
+// Which losses can split a group at all. A digipeater other than the root
+// splits it exactly when it dominates another digipeater from the root, along
+// the links or against them; a link exactly when it dominates its far end
+// (Italiano, Laura and Santaroni). Links are made nodes of their own so that
+// one flow graph gives both. The root itself is left to the caller.
+struct Candidates {
+  std::vector<bool> Digis;                 // by position in the group
+  std::set<std::pair<int, int>> Links;     // listed (from, to) pairs
+};
+
+Candidates FindCandidates(const Adjacency& links, const std::vector<int>& members, const std::vector<int>& group_of,
+                          int group) {
+  const int size = static_cast<int>(members.size());
+  std::vector<int> position(group_of.size(), -1);
+  for (int i = 0; i < size; ++i) position[members[i]] = i;
+  std::vector<std::pair<int, int>> edges;  // positions
+  for (int a : members) {
+    for (int b : links[a]) {
+      if (group_of[b] == group) edges.emplace_back(position[a], position[b]);
+    }
+  }
+  const int nodes = size + static_cast<int>(edges.size());
+  FlowGraph along(nodes), against(nodes);
+  for (std::size_t j = 0; j < edges.size(); ++j) {
+    const int e = size + static_cast<int>(j);
+    along[edges[j].first].push_back(e);
+    along[e].push_back(edges[j].second);
+    against[edges[j].second].push_back(e);
+    against[e].push_back(edges[j].first);
+  }
+  Candidates found;
+  found.Digis.assign(size, false);
+  for (const FlowGraph* graph : {&along, &against}) {
+    const std::vector<int> idom = ImmediateDominators(*graph, 0);
+    for (int y = 1; y < size; ++y) {
+      int dominator = idom[y];
+      if (dominator >= size) {
+        const auto& [a, b] = edges[dominator - size];
+        found.Links.emplace(members[a], members[b]);
+        dominator = idom[dominator];
+      }
+      if (dominator != 0) found.Digis[dominator] = true;
+    }
+  }
+  return found;
+}
+
 }  // namespace
 
 std::vector<WeakPoint> FindWeakPoints() {
@@ -154,20 +203,27 @@ std::vector<WeakPoint> FindWeakPoints() {
     const std::vector<int>& members = groups[g];
     if (members.size() < 2) continue;
     const int group = static_cast<int>(g);
-    for (int lost : members) {
+    Candidates candidates = FindCandidates(links, members, group_of, group);
+    candidates.Digis[0] = true;  // the root: tried by splitting
+    for (std::size_t i = 0; i < members.size(); ++i) {
+      if (!candidates.Digis[i]) continue;
+      const int lost = members[i];
       const std::vector<int> sizes = components.Split(members, group_of, group, lost, 0, 0);
       if (sizes.size() < 2) continue;
       found.push_back({lost, 0, 0, false, CutOffMembers(components, sizes, members, lost)});
     }
-    for (int a : members) {
-      for (int b : links[a]) {
-        if (group_of[b] != group) continue;
-        const bool both_ways = Lists(links, b, a);
-        if (both_ways && b < a) continue;  // the pair once, from its lower line
-        const std::vector<int> sizes = components.Split(members, group_of, group, 0, a, b);
-        if (sizes.size() < 2) continue;
-        found.push_back({0, a, b, both_ways, CutOffMembers(components, sizes, members, 0)});
-      }
+    // A link lost both ways splits the group only when one of its directions
+    // alone does: a way round one direction never uses the other.
+    std::set<std::pair<int, int>> pairs;
+    for (const auto& [a, b] : candidates.Links) {
+      const bool both_ways = Lists(links, b, a);
+      pairs.insert(both_ways ? std::make_pair(std::min(a, b), std::max(a, b)) : std::make_pair(a, b));
+    }
+    for (const auto& [a, b] : pairs) {
+      const bool both_ways = Lists(links, b, a);
+      const std::vector<int> sizes = components.Split(members, group_of, group, 0, a, b);
+      if (sizes.size() < 2) continue;
+      found.push_back({0, a, b, both_ways, CutOffMembers(components, sizes, members, 0)});
     }
   }
   std::stable_sort(found.begin(), found.end(), [](const WeakPoint& x, const WeakPoint& y) {

@@ -1,0 +1,90 @@
+// What kestrel-route computes on the maximum list, each beside a plain
+// breadth-first search of the same link table: the longest fewest-hop route
+// with its distances, five alternatives to it, the reach of its source, and
+// the weak points; and loading the tables, which every command does first.
+#include "bench_support.h"
+#include "digidb/digis.h"
+#include "digidb/links.h"
+#include "digidb/reach.h"
+#include "digidb/routeplan.h"
+#include "digidb/weakpoints.h"
+
+namespace kestrel::bench {
+
+namespace {
+
+void RoutePlanLongest(benchmark::State& state) {
+  const RoutePair pair = MaxNetwork().Longest;
+  ResetToStartUp();
+  const OutOfService none;
+  PlannedRoute route;
+  for (auto _ : state) {
+    route = PlanRoute(pair.From, pair.To, none);
+    benchmark::DoNotOptimize(route.TotalKm);
+  }
+  state.counters["hops"] = route.HopCount();
+  if (route.HopCount() != pair.Hops) state.SkipWithError("not the expected route");
+}
+BENCHMARK(RoutePlanLongest)->Unit(benchmark::kMicrosecond);
+
+void RouteAlternatives5(benchmark::State& state) {
+  const RoutePair pair = MaxNetwork().Longest;
+  ResetToStartUp();
+  const OutOfService none;
+  std::size_t found = 0;
+  for (auto _ : state) {
+    const PlannedRoute route = PlanRoute(pair.From, pair.To, none);
+    found = PlanAlternatives(route, 5, none).size();
+    benchmark::DoNotOptimize(found);
+  }
+  state.counters["alternatives"] = static_cast<double>(found);
+}
+BENCHMARK(RouteAlternatives5)->Unit(benchmark::kMicrosecond);
+
+void RouteBreadthFirstLongest(benchmark::State& state) {
+  const RoutePair pair = MaxNetwork().Longest;
+  ResetToStartUp();
+  for (auto _ : state) benchmark::DoNotOptimize(BreadthFirstHops(pair.From, pair.To));
+}
+BENCHMARK(RouteBreadthFirstLongest)->Unit(benchmark::kMicrosecond);
+
+void RouteReach(benchmark::State& state) {
+  const RoutePair pair = MaxNetwork().Longest;
+  ResetToStartUp();
+  const OutOfService none;
+  for (auto _ : state) benchmark::DoNotOptimize(ReachTable(pair.From, none).size());
+}
+BENCHMARK(RouteReach)->Unit(benchmark::kMicrosecond);
+
+// Destination 0: the plain search runs on until every digipeater is reached.
+void RouteBreadthFirstAll(benchmark::State& state) {
+  const RoutePair pair = MaxNetwork().Longest;
+  ResetToStartUp();
+  for (auto _ : state) benchmark::DoNotOptimize(BreadthFirstHops(pair.From, 0));
+}
+BENCHMARK(RouteBreadthFirstAll)->Unit(benchmark::kMicrosecond);
+
+void RouteWeakPoints(benchmark::State& state) {
+  ResetToStartUp();
+  std::size_t found = 0;
+  for (auto _ : state) {
+    found = FindWeakPoints().size();
+    benchmark::DoNotOptimize(found);
+  }
+  state.counters["weak_points"] = static_cast<double>(found);
+}
+BENCHMARK(RouteWeakPoints)->Unit(benchmark::kMicrosecond);
+
+void RouteLoadTables(benchmark::State& state) {
+  ResetToStartUp();
+  for (auto _ : state) {
+    LoadDigis();
+    BuildLinks();
+    benchmark::DoNotOptimize(LinkCount);
+  }
+}
+BENCHMARK(RouteLoadTables)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+}  // namespace kestrel::bench
