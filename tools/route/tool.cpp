@@ -12,7 +12,7 @@
 #include "digidb/digis.h"
 #include "platform/textfile.h"
 #include "tools/common/listread.h"
-#include "tools/route/calls.h"
+#include "digidb/typedcall.h"
 #include "tools/route/reports.h"
 
 namespace kestrel {

@@ -1,6 +1,6 @@
 // Matching typed calls against the list, and the closest calls when nothing
 // matches.
-#include "tools/route/calls.h"
+#include "digidb/typedcall.h"
 
 #include <algorithm>
 #include <vector>

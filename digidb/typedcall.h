@@ -1,7 +1,8 @@
-// Calls typed on the command line, matched the way the map's queries match
-// what is typed into their field.
+// Calls typed on a command line, matched the way the map's queries match
+// what is typed into their entry field.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace kestrel {

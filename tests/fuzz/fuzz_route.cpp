@@ -1,0 +1,111 @@
+// Fuzz target: arbitrary bytes as digimap.dat, read as the list tools read it
+// (table, links, whole lines), then the route planning kestrel-route does on
+// it: typed calls, routes with digipeaters out of service, alternatives,
+// reach and weak points. The first line of the input holds the typed calls
+// (FROM, TO, then calls out of service, blank-separated); the rest is the list.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "digidb/digifile.h"
+#include "digidb/digis.h"
+#include "digidb/links.h"
+#include "digidb/reach.h"
+#include "digidb/routeplan.h"
+#include "digidb/typedcall.h"
+#include "digidb/weakpoints.h"
+#include "fuzz_support.h"
+#include "platform/textfile.h"
+
+namespace {
+
+using namespace kestrel;
+
+bool Linked(int a, int b) {
+  for (int k = 1; k <= LinkCount; ++k) {
+    if (LinkFrom[k] == a && LinkTo[k] == b) return true;
+  }
+  return false;
+}
+
+void CheckRoute(const PlannedRoute& route, int from, int to, const OutOfService& out) {
+  if (!route.Found()) return;
+  FUZZ_CHECK(route.Hops.front().Digi == from && route.Hops.back().Digi == to);
+  for (std::size_t i = 1; i < route.Hops.size(); ++i) {
+    const int n = route.Hops[i].Digi;
+    FUZZ_CHECK(Linked(route.Hops[i - 1].Digi, n));
+    FUZZ_CHECK(n == to || !out.Digis[n]);
+    FUZZ_CHECK(route.Hops[i].Km >= 0 && route.Hops[i].BearingDeg >= 0 && route.Hops[i].BearingDeg < 360);
+  }
+}
+
+void PlanOnTheList(const std::vector<std::string>& typed) {
+  std::vector<int> digis;
+  for (const std::string& call : typed) {
+    const CallLookup found = LookUpCall(call);
+    FUZZ_CHECK((found.Digi >= 1 && found.Digi <= DigiCount) != !found.Error.empty());
+    if (found.Digi != 0) digis.push_back(found.Digi);
+  }
+  OutOfService out;
+  out.Digis.assign(DigiCount + 1, false);
+  for (std::size_t i = 2; i < digis.size(); ++i) out.Digis[digis[i]] = true;
+
+  if (!digis.empty()) {
+    const int from = digis[0];
+    out.Digis[from] = false;
+    const std::vector<ReachRow> rows = ReachTable(from, out);
+    for (const ReachRow& row : rows) FUZZ_CHECK(row.Hops != 0 && (row.Hops < 0) == (row.Next == 0));
+    if (digis.size() >= 2 && digis[1] != from) {
+      const int to = digis[1];
+      out.Digis[to] = false;
+      const PlannedRoute route = PlanRoute(from, to, out);
+      CheckRoute(route, from, to, out);
+      std::vector<bool> used(DigiCount + 1, false);
+      for (const RouteHop& hop : route.Hops) used[hop.Digi] = true;
+      for (const PlannedRoute& other : PlanAlternatives(route, 3, out)) {
+        CheckRoute(other, from, to, out);
+        FUZZ_CHECK(other.HopCount() >= route.HopCount());
+        for (std::size_t i = 1; i + 1 < other.Hops.size(); ++i) {
+          FUZZ_CHECK(!used[other.Hops[i].Digi]);
+          used[other.Hops[i].Digi] = true;
+        }
+      }
+    }
+  }
+  const std::vector<WeakPoint> points = FindWeakPoints();
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    FUZZ_CHECK(!points[i].CutOff.empty());
+    FUZZ_CHECK(std::is_sorted(points[i].CutOff.begin(), points[i].CutOff.end()));
+    FUZZ_CHECK(i == 0 || points[i - 1].CutOff.size() >= points[i].CutOff.size());
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  const std::size_t end_of_calls = input.find('\n');
+  const std::string calls_line = input.substr(0, end_of_calls);
+  const std::string list = end_of_calls == std::string::npos ? std::string() : input.substr(end_of_calls + 1);
+  std::vector<std::string> typed;
+  std::istringstream words(calls_line);
+  for (std::string word; words >> word && typed.size() < 8;) typed.push_back(word);
+
+  const kestrel::fuzz::ScratchDir scratch;
+  kestrel::fuzz::WriteDigimap(reinterpret_cast<const std::uint8_t*>(list.data()), list.size());
+  try {
+    LoadDigis();
+    BuildLinks();
+    TextFile text;
+    text.Open(DigiFileName, "fuzz route");
+    for (int n = 1; n <= DigiCount; ++n) ReadDigiLine(text);
+    text.Close();
+    PlanOnTheList(typed);
+  } catch (const FileError&) {
+    // A failed access to the list is a documented way for a pass to end.
+  }
+  return 0;
+}
