@@ -11,7 +11,8 @@ namespace kestrel {
 
 // After a successful search RouteList[1..RouteLength] holds the route from
 // source to destination, both ends included. Written only by FindRoute; read
-// by Autorouting, which prints and draws the route.
+// by Autorouting, which prints and draws the route, and by PlanRoute, which
+// measures it for the route tool.
 extern std::array<std::int16_t, MaxRouteNodes + 1> RouteList;
 extern std::int16_t RouteLength;
 

@@ -1,7 +1,6 @@
 // The reports for people: a heading line, a table, a summary line.
 #include <cstdio>
 
-#include "digidb/digis.h"
 #include "tools/route/reports.h"
 #include "tools/route/shown.h"
 #include "tools/route/table.h"

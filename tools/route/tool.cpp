@@ -3,7 +3,6 @@
 #include "tools/route/tool.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <optional>
 
