@@ -33,13 +33,16 @@ ListLines ReadList(const std::string& file, const std::string& tool) {
   return list;
 }
 
+std::string ListReadFailure(const std::string& file, const std::string& tool, int code) {
+  return tool + ": " + file + " cannot be read: " + std::strerror(code) + " (error " + std::to_string(code) + ")";
+}
+
 bool ReadListOrSay(const std::string& file, const std::string& tool, ListLines& list) {
   try {
     list = ReadList(file, tool);
     return true;
   } catch (const FileError& failure) {
-    std::fprintf(stderr, "%s: %s cannot be read: %s (error %d)\n", tool.c_str(), file.c_str(),
-                 std::strerror(failure.Code), failure.Code);
+    std::fprintf(stderr, "%s\n", ListReadFailure(file, tool, failure.Code).c_str());
     return false;
   }
 }

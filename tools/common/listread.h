@@ -17,8 +17,12 @@ struct ListLines {
 // names the reader in a failure. Throws FileError when the file cannot be read.
 ListLines ReadList(const std::string& file, const std::string& tool);
 
-// Runs ReadList; on a failure writes "TOOL: FILE cannot be read: REASON
-// (error N)" to standard error and returns false.
+// "TOOL: FILE cannot be read: REASON (error N)" for a failure with error
+// number `code`, without a line end.
+std::string ListReadFailure(const std::string& file, const std::string& tool, int code);
+
+// Runs ReadList; on a failure writes ListReadFailure and a line end to
+// standard error and returns false.
 bool ReadListOrSay(const std::string& file, const std::string& tool, ListLines& list);
 
 }  // namespace kestrel

@@ -257,8 +257,9 @@ ToolRun RunRouteTool(const std::vector<std::string>& args) {
   try {
     list = ReadList(o.file, Tool);
   } catch (const FileError& failure) {
-    return Failed(o.file + " cannot be read: " + std::strerror(failure.Code) + " (error " +
-                  std::to_string(failure.Code) + ")");
+    ToolRun run;
+    run.Err = ListReadFailure(o.file, Tool, failure.Code) + "\n";
+    return run;
   }
   if (!HoldsDigipeaters()) return Failed(o.file + " holds no digipeater");
 
