@@ -210,16 +210,19 @@ TEST_F(PanelClickTest, EveryCommandLineActsLikeItsKey) {
   struct Case {
     const char* key;
     int y;
-    const char* before;  // leaves something for the command to change
-    const char* typing;
+    const char* before;   // leaves something for the command to change
+    const char* typing;   // an answer that finds something in the sample
+    const char* missing;  // the same question answered with "nothing found"
   };
-  for (const Case& c : {Case{"F1", 54, "key F3\n", ""}, Case{"F2", 64, "", ""},
-                        Case{"F3", 74, "", ""}, Case{"F4", 84, "", "type db0nu\nkey Enter\n"},
-                        Case{"F5", 94, "", "type 438.300\nkey Enter\n"},
-                        Case{"F6", 104, "", "type DB0MUC\nkey Enter\ntype DB0FFM\nkey Enter\n"},
-                        Case{"1", 184, "", ""}, Case{"2", 194, "", ""}, Case{"3", 204, "", ""},
-                        Case{"4", 214, "", ""}, Case{"5", 228, "", ""},
-                        Case{"0", 270, "key F2\n", ""}}) {
+  for (const Case& c :
+       {Case{"F1", 54, "key F3\n", "", ""}, Case{"F2", 64, "", "", ""}, Case{"F3", 74, "", "", ""},
+        Case{"F4", 84, "", "type db0fle\nkey Enter\n", "type xx0xx\nkey Enter\n"},
+        Case{"F5", 94, "", "type 438.300\nkey Enter\n", "type 999.999\nkey Enter\n"},
+        Case{"F6", 104, "", "type gb7car\nkey Enter\ntype db0gor\nkey Enter\n",
+             "type gb7car\nkey Enter\ntype xx0xx\nkey Enter\n"},
+        Case{"1", 184, "", "", ""}, Case{"2", 194, "", "", ""}, Case{"3", 204, "", "", ""},
+        Case{"4", 214, "", "", ""}, Case{"5", 228, "", "", ""},
+        Case{"0", 270, "key F2\n", "", ""}}) {
     SCOPED_TRACE(c.key);
     const std::string before = c.before;
     const test::IndexedImage unchanged = Screen(before + "pass\n");
@@ -228,6 +231,11 @@ TEST_F(PanelClickTest, EveryCommandLineActsLikeItsKey) {
         Screen(before + "click 600 " + std::to_string(c.y) + "\n" + c.typing);
     ASSERT_TRUE(unchanged.ok && by_key.ok && by_click.ok);
     EXPECT_FALSE(by_key.pixels == unchanged.pixels) << "the key changed nothing";
+    if (*c.missing != '\0') {
+      const test::IndexedImage nothing = Screen(before + "key " + c.key + "\n" + c.missing);
+      ASSERT_TRUE(nothing.ok);
+      EXPECT_FALSE(by_key.pixels == nothing.pixels) << "the key found nothing";
+    }
     EXPECT_TRUE(by_key.pixels == by_click.pixels);
   }
 }
