@@ -67,19 +67,11 @@ std::string SymbolName(const std::string& line) {
 }
 
 TEST(ToolSymbolsTest, CheckLinksNoScreenHostOrImageLibraries) {
-#ifdef KESTREL_CHECK_EXE
   ExpectListToolOnly(KESTREL_CHECK_EXE);
-#else
-  GTEST_SKIP() << "kestrel-check is not built";
-#endif
 }
 
 TEST(ToolSymbolsTest, ExportLinksNoScreenHostOrImageLibraries) {
-#ifdef KESTREL_EXPORT_EXE
   ExpectListToolOnly(KESTREL_EXPORT_EXE);
-#else
-  GTEST_SKIP() << "kestrel-export is not built";
-#endif
 }
 
 }  // namespace
