@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "map/markers.h"
+#include "font_text.h"
 #include "map_fixture.h"
 #include "platform/textfile.h"
-#include "screen/status.h"
 #include "test_support.h"
 
 namespace kestrel {
@@ -86,12 +86,26 @@ TEST_F(MainLoopTest, LessThanMarksTheDigisLikeF2) {
 
 TEST_F(MainLoopTest, F7F8F9AndTheirLettersAnswerNotImplemented) {
   for (const char* script : {"key F7", "key F8", "key F9", "key A", "key B", "key C"}) {
+    SCOPED_TRACE(script);
     FreshMap('0');
+    const std::vector<std::uint8_t> before = Frame();
     Run(script);
     const std::vector<std::uint8_t> after = Frame();
-    ShowStatus("Noch nicht implementiert");
-    EXPECT_EQ(after, Frame()) << script;
-    EXPECT_TRUE(MapHasOnly({2, 9, 15})) << script;
+    // Above the status line nothing changes; on it, the message in white over
+    // blocks of 9x15 pixels copied from the screen's corner, one every 8
+    // pixels from column 1; the last that fits the screen ends at column 633.
+    const std::vector<bool> text =
+        test::FontTextMask(0, 470, 639, 479, 470, {{1, "Noch nicht implementiert"}});
+    for (int y = 0; y < 480; ++y) {
+      for (int x = 0; x < 640; ++x) {
+        std::uint8_t want = before[y * 640 + x];
+        if (y >= 470 && x >= 1 && x <= 633) {
+          want = before[(y - 470) * 640 + (x == 633 ? 8 : (x - 1) % 8)];
+        }
+        if (y >= 470 && text[(y - 470) * 640 + x]) want = 15;
+        ASSERT_EQ(want, after[y * 640 + x]) << x << "," << y;
+      }
+    }
   }
 }
 

@@ -110,26 +110,11 @@ std::vector<bool> QueryScreen::TextMask(int x1, int y1, int x2, int y2) {
   return mask;
 }
 
-std::vector<bool> QueryScreen::RenderedMask(int x1, int y1, int x2, int y2, int y,
-                                            const PlacedTexts& texts) {
-  const std::uint16_t bytes = ImageSize(x1, y1, x2, y2);
-  std::vector<std::uint8_t> saved(bytes);
-  GetImage(x1, y1, x2, y2, saved.data());
-  SetViewPort(x1, y1, x2, y2, true);
-  ClearViewPort();
-  SetMapViewPort(false);
-  SetColor(static_cast<std::uint16_t>(ScreenLayout.ColText));
-  for (const auto& [x, text] : texts) OutTextXY(x, y, text);
-  std::vector<bool> mask = TextMask(x1, y1, x2, y2);
-  PutImage(x1, y1, saved.data(), CopyPut);
-  return mask;
-}
-
 void QueryScreen::ExpectStatusLine(const PlacedTexts& texts) {
   const int y = ScreenLayout.StatusY;
   const std::vector<bool> actual = TextMask(0, y, ScreenPixelsX - 1, ScreenPixelsY - 1);
   const std::vector<bool> expected =
-      RenderedMask(0, y, ScreenPixelsX - 1, ScreenPixelsY - 1, y, texts);
+      FontTextMask(0, y, ScreenPixelsX - 1, ScreenPixelsY - 1, y, texts);
   std::string described;
   for (const auto& [x, text] : texts) described += std::to_string(x) + ":\"" + text + "\" ";
   EXPECT_EQ(expected, actual) << "status line differs from " << described;

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "font_text.h"
 #include "test_support.h"
 
 namespace kestrel::test {
@@ -19,9 +20,6 @@ namespace kestrel::test {
 std::string DigiLine(const std::string& call, const std::string& locator,
                      const std::string& links, const std::string& description = "",
                      const std::string& kind = " 3", const std::string& frequency = " 438.300");
-
-// Texts placed at an x on one row, as a query writes them.
-using PlacedTexts = std::vector<std::pair<int, std::string>>;
 
 class QueryScreen : public ::testing::Test {
  protected:
@@ -49,9 +47,6 @@ class QueryScreen : public ::testing::Test {
 
   // Which pixels of the rectangle hold the text colour.
   static std::vector<bool> TextMask(int x1, int y1, int x2, int y2);
-  // The same mask for `texts` drawn alone at row y; the screen is left as it was.
-  static std::vector<bool> RenderedMask(int x1, int y1, int x2, int y2, int y,
-                                        const PlacedTexts& texts);
   // The status line holds exactly `texts` in the text colour.
   static void ExpectStatusLine(const PlacedTexts& texts);
 
