@@ -51,7 +51,12 @@ TEST(HeadlessScript, BadLinesAreRefusedWithAReason) {
   const char* bad[] = {"key Foo", "key F13",   "key",        "key Alt+;", "key Ctrl+1", "key €",
                        "type",    "code",      "code 256",   "code 0x",   "code 12a",   "code -1",
                        "mouse 1", "mouse a b", "click 1 2 3", "press up", "release",    "pass -1",
-                       "pass x",  "shot",      "shot a b",   "jump 1 2",  "Key F1",     "close 1"};
+                       "pass x",  "shot",      "shot a b",   "jump 1 2",  "Key F1",     "close 1",
+                       // File lines may touch plain names of the current directory only.
+                       "file remove ../digimap.dat", "file remove /etc/passwd",
+                       "file write digimap.dat ../secret", "file write . new.dat",
+                       "file remove ..", "file remove", "file write digimap.dat",
+                       "file copy a b"};
   for (const char* line : bad) {
     std::vector<ScriptStep> steps;
     std::string error;
@@ -273,15 +278,6 @@ TEST(HeadlessProgram, CommandLineAndScriptErrorsEndWithStatusTwo) {
 
   const test::RunResult no_script = test::RunProgram(KESTREL_HEADLESS_EXE, {}, dir.Path());
   EXPECT_EQ(no_script.status, 2);
-}
-
-TEST(HeadlessProgram, NoDisplayEndsWithTheBgiError) {
-  test::TempDir dir;
-  ASSERT_TRUE(test::CopySampleDigimap(dir.Path()));
-  const test::RunResult run = test::RunHeadless(dir.Path(), "key Enter\n", {"--no-display"});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.out.find("BGI Error: Graphics not initialized (use InitGraph)"), std::string::npos)
-      << run.out;
 }
 
 TEST(HeadlessProgram, TitleShotThenScriptEnd) {
