@@ -24,6 +24,8 @@ SOURCE = os.path.dirname(os.path.dirname(HERE))
 MUTATIONS = [
     ("one outline point moved by one pixel (view 4)", "map/outline.cpp",
      "{51.8L, 6.7L}", "{51.8L, 6.72L}"),
+    ("one border point moved by about 80 km", "map/outline.cpp",
+     "{51.8L, 6.7L}", "{51.8L, 7.9L}"),
     ("a sea seed moved onto land (view 4)", "geo/views.cpp",
      "{'4', 2.0L, 8.0L, 49.0L, 54.0L, 1, {{{Z, 1, Z, 1}}}}",
      "{'4', 2.0L, 8.0L, 49.0L, 54.0L, 1, {{{Z, 1, Z, 300}}}}"),
@@ -31,6 +33,9 @@ MUTATIONS = [
      "      std::uint8_t bits = Font8x8Rows[glyph + static_cast<std::size_t>(row)];\n",
      "      std::uint8_t bits = Font8x8Rows[glyph + static_cast<std::size_t>(row)];\n"
      "      if (glyph == 8 * std::size_t{'e'} && row == 3) bits ^= 0x18;\n"),
+    ("the 8x8 font upside down", "platform/graphics_text.cpp",
+     "Font8x8Rows[glyph + static_cast<std::size_t>(row)]",
+     "Font8x8Rows[glyph + static_cast<std::size_t>(7 - row)]"),
     ("a panel text changed by one character", "screen/panel.cpp",
      '"F1=Redraw"', '"F1=Rexraw"'),
     ("two kind colours swapped (BBS and other)", "screen/layout.cpp",
@@ -58,6 +63,16 @@ MUTATIONS = [
 def run(args, cwd, log):
     with open(log, "a") as out:
         return subprocess.run(args, cwd=cwd, stdout=out, stderr=subprocess.STDOUT).returncode
+
+
+def failed_tests(args, cwd, log):
+    """Runs the suite; the names of the tests that failed (empty: all passed)."""
+    result = subprocess.run(args, cwd=cwd, capture_output=True, text=True)
+    with open(log, "a") as out:
+        out.write(result.stdout + result.stderr)
+    names = [line.split(" - ", 1)[1].split(" (")[0].strip()
+             for line in result.stdout.splitlines() if " - " in line and "(Failed)" in line]
+    return names or (["(suite failed)"] if result.returncode != 0 else [])
 
 
 def copy_tree(scratch):
@@ -97,21 +112,24 @@ def main():
         try:
             with open(log, "a") as out:
                 out.write(f"\n=== {what}\n")
+            caught_by = []
             if run(["cmake", "--build", "--preset", "default"], scratch, log) != 0:
                 outcome = "does not build"
             else:
-                outcome = "not caught" if run(suite, scratch, log) == 0 else "caught"
+                caught_by = failed_tests(suite, scratch, log)
+                outcome = "caught" if caught_by else "not caught"
         finally:
             with open(path, "w") as f:
                 f.write(original)
-        rows.append((what, name, outcome))
+        rows.append((what, name, outcome, caught_by))
         print(f"{outcome:15} {what}", flush=True)
     run(["cmake", "--build", "--preset", "default"], scratch, log)
 
-    print("\n| Change | File | Suite |\n|---|---|---|")
-    for what, name, outcome in rows:
-        print(f"| {what} | `{name}` | {outcome} |")
-    sys.exit(0 if all(outcome == "caught" for _, _, outcome in rows) else 1)
+    print("\n| Change | File | Suite | Failing tests |\n|---|---|---|---|")
+    for what, name, outcome, caught_by in rows:
+        shown = ", ".join(caught_by[:3]) + (f" and {len(caught_by) - 3} more" if len(caught_by) > 3 else "")
+        print(f"| {what} | `{name}` | {outcome} | {shown} |")
+    sys.exit(0 if all(row[2] == "caught" for row in rows) else 1)
 
 
 if __name__ == "__main__":
