@@ -10,6 +10,7 @@
 #include "platform/mousedriver.h"
 #include "platform/palette.h"
 #include "program_end.h"
+#include "program_fixture.h"
 #include "test_support.h"
 
 namespace kestrel {
@@ -88,16 +89,9 @@ TEST(HeadlessScript, CommentsBlankLinesPassAndClick) {
   EXPECT_EQ(steps[4].buttons, 4);
 }
 
-class HeadlessHostTest : public ::testing::Test {
+class HeadlessHostTest : public test::ProgramFixture {
  protected:
-  void SetUp() override {
-    HeadlessReset();
-    ResetInt33Calls();
-  }
-  void TearDown() override {
-    HeadlessReset();
-    ResetInt33Calls();
-  }
+  HeadlessHostTest() : ProgramFixture({test::Module::Headless}) {}
 };
 
 TEST_F(HeadlessHostTest, ExtendedKeyAtAKeyWaitLeavesItsScanCodePending) {

@@ -11,6 +11,7 @@
 #include "platform/mousedriver.h"
 #include "platform/runtime.h"
 #include "program_end.h"
+#include "program_fixture.h"
 #include "test_support.h"
 
 namespace kestrel {
@@ -24,13 +25,12 @@ std::uint32_t AllInt33Calls() {
   return total;
 }
 
-class MouseTest : public ::testing::Test {
+class MouseTest : public test::ProgramFixture {
  protected:
-  void SetUp() override { StartWith(MouseSituation::Driver); }
-  void TearDown() override {
-    MouseState = MouseRecord{};
-    CursorState = CursorRecord{};
-    HeadlessReset();
+  MouseTest() : ProgramFixture({test::Module::Headless, test::Module::Mouse}) {}
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    StartWith(MouseSituation::Driver);
   }
   static void StartWith(MouseSituation situation) {
     HeadlessReset();

@@ -37,7 +37,7 @@ TEST_F(FindFrequencyTest, OnlyTheExactFieldMatches) {
     SCOPED_TRACE(c.typed);
     EXPECT_EQ(c.marked, MarkedAfter(c.typed));
     ExpectStatusLine({});
-    TearDown();
+    Restart();
   }
 }
 

@@ -40,12 +40,7 @@ std::string DigiLine(const std::string& call, const std::string& locator,
 }
 
 void QueryScreen::LoadNetwork(const std::string& file_text) {
-  HeadlessReset();
-  dir_ = std::make_unique<TempDir>();
-  ASSERT_TRUE(WriteFileBytes(dir_->File("digimap.dat"), file_text));
-  cwd_ = std::make_unique<ScopedCurrentDir>(dir_->Path());
-  OpenGraphics();
-  ASSERT_TRUE(GraphicsOpen());
+  ASSERT_TRUE(WriteFileBytes(Folder().File("digimap.dat"), file_text));
   SetView(ViewRowForKey('0'));
   SetMapViewPort(true);
   SetFillStyle(SolidFill, 2);
@@ -56,22 +51,10 @@ void QueryScreen::LoadNetwork(const std::string& file_text) {
 }
 
 void QueryScreen::ReplaceFile(const std::string& file_text) {
-  ASSERT_TRUE(WriteFileBytes(dir_->File("digimap.dat"), file_text));
+  ASSERT_TRUE(WriteFileBytes(Folder().File("digimap.dat"), file_text));
 }
 
-void QueryScreen::RemoveFile() { ASSERT_EQ(0, unlink(dir_->File("digimap.dat").c_str())); }
-
-void QueryScreen::TearDown() {
-  if (GraphicsOpen()) CloseGraph();
-  DigiCount = 0;
-  LinkCount = 0;
-  RouteFrom = 0;
-  RouteTo = 0;
-  ClearKeyboardBuffer();
-  HeadlessReset();
-  cwd_.reset();
-  dir_.reset();
-}
+void QueryScreen::RemoveFile() { ASSERT_EQ(0, unlink(Folder().File("digimap.dat").c_str())); }
 
 void QueryScreen::Type(const std::string& text) {
   for (char ch : text) PushKeyCode(static_cast<std::uint8_t>(ch));
