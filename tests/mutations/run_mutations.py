@@ -67,7 +67,7 @@ def run(args, cwd, log):
 
 def failed_tests(args, cwd, log):
     """Runs the suite; the names of the tests that failed (empty: all passed)."""
-    result = subprocess.run(args, cwd=cwd, capture_output=True, text=True)
+    result = subprocess.run(args, cwd=cwd, capture_output=True, text=True, errors="replace")
     with open(log, "a") as out:
         out.write(result.stdout + result.stderr)
     names = [line.split(" - ", 1)[1].split(" (")[0].strip()
