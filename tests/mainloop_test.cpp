@@ -123,22 +123,39 @@ TEST_F(MainLoopTest, AClickAndAKeyInOnePassActInTableOrder) {
   EXPECT_GT(number, 5);
 }
 
+// A click inside a command line's rectangle does what its key does; anywhere
+// else on the panel (gaps between lines, lines without a command, headings)
+// it does nothing. A stray pixel in the sea shows any redraw.
 TEST_F(MainLoopTest, PanelClicksHitOnlyTheirRectangles) {
   struct Case {
     std::int16_t x, y;
-    bool acts;
+    const char* key;  // the line's key, or nullptr where a click does nothing
   };
   const Case cases[] = {
-      {502, 60, true},  {639, 68, true},   {640, 70, true},   {520, 78, true},
-      {520, 59, false}, {520, 69, false},  {520, 79, false},  {520, 89, false},
-      {520, 99, false}, {520, 110, false}, {520, 120, false}, {520, 130, false},
-      {520, 30, false}, {520, 230, false}, {520, 310, false}, {520, 400, false},
+      {502, 60, "F2"},     {639, 68, "F2"},     {640, 70, "F3"},     {520, 78, "F3"},
+      {520, 59, nullptr},  {520, 69, nullptr},  {520, 79, nullptr},  {520, 89, nullptr},
+      {520, 99, nullptr},  {520, 110, nullptr}, {520, 114, nullptr}, {520, 120, nullptr},
+      {520, 130, nullptr}, {520, 30, nullptr},  {520, 34, nullptr},  {520, 164, nullptr},
+      {520, 230, nullptr}, {520, 234, nullptr}, {520, 310, nullptr}, {520, 400, nullptr},
+  };
+  auto start = [] {
+    FreshMap('0');
+    PutPixel(250, 1, 4);
+    return Frame();
   };
   for (const Case& c : cases) {
-    FreshMap('0');
-    const std::vector<std::uint8_t> before = Frame();
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    const std::vector<std::uint8_t> before = start();
     Run("pass 1", true, c.x, c.y);
-    EXPECT_EQ(Frame() != before, c.acts) << c.x << "," << c.y;
+    const std::vector<std::uint8_t> clicked = Frame();
+    if (c.key == nullptr) {
+      EXPECT_TRUE(clicked == before);
+      continue;
+    }
+    start();
+    Run(std::string("key ") + c.key);
+    EXPECT_FALSE(Frame() == before) << "the key changed nothing";
+    EXPECT_TRUE(Frame() == clicked);
   }
 }
 

@@ -193,7 +193,7 @@ TEST_F(MouseTest, ExitStepRunsFirstHidesTheShownCursorOnceAndHandsTheChainBack) 
 }
 
 // The panel lines through the whole program: a click gives the same screen
-// as the key, and lines without a command do nothing.
+// as the key (where clicks miss is tested in mainloop_test.cpp).
 class PanelClickTest : public ::testing::Test {
  protected:
   test::IndexedImage Screen(const std::string& script) {
@@ -237,18 +237,6 @@ TEST_F(PanelClickTest, EveryCommandLineActsLikeItsKey) {
       EXPECT_FALSE(by_key.pixels == nothing.pixels) << "the key found nothing";
     }
     EXPECT_TRUE(by_key.pixels == by_click.pixels);
-  }
-}
-
-TEST_F(PanelClickTest, LinesWithoutACommandDoNothing) {
-  const test::IndexedImage untouched = Screen("key F2\npass\n");
-  ASSERT_TRUE(untouched.ok);
-  // F7=, 6=, the two headings, and the row between F1 and F2.
-  for (int y : {114, 234, 34, 164, 59}) {
-    SCOPED_TRACE(y);
-    const test::IndexedImage clicked = Screen("key F2\nclick 560 " + std::to_string(y) + "\n");
-    ASSERT_TRUE(clicked.ok);
-    EXPECT_TRUE(untouched.pixels == clicked.pixels);
   }
 }
 
