@@ -66,13 +66,17 @@ bool WriteIndexedPng(const std::string& path, const IndexedImage& image) {
            << "no reference image " << reference_path
            << " (run with KESTREL_UPDATE_IMAGES=1 to write it, then look at it)";
   }
-  if (SameImage(reference, actual)) return ::testing::AssertionSuccess();
-
   const fs::path out_dir = fs::path(KESTREL_TEST_OUTPUT_DIR) / "image-mismatches";
-  std::error_code ignored;
-  fs::create_directories(out_dir, ignored);
   const std::string actual_path = (out_dir / (name + ".actual.png")).string();
   const std::string diff_path = (out_dir / (name + ".diff.png")).string();
+  std::error_code ignored;
+  if (SameImage(reference, actual)) {
+    // Pictures of an earlier mismatch would only mislead now.
+    fs::remove(actual_path, ignored);
+    fs::remove(diff_path, ignored);
+    return ::testing::AssertionSuccess();
+  }
+  fs::create_directories(out_dir, ignored);
   WriteIndexedPng(actual_path, actual);
 
   std::ostringstream report;

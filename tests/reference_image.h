@@ -13,8 +13,9 @@ namespace kestrel::test {
 // tests/images/NAME.png. On a mismatch it writes NAME.actual.png and
 // NAME.diff.png (differing pixels in light red over a dimmed copy of the
 // reference) into the build folder and reports the number of differing pixels
-// and the first of them. With KESTREL_UPDATE_IMAGES=1 in the environment it
-// rewrites the reference instead, prints its name when it changed, and succeeds.
+// and the first of them; a match removes such files of an earlier run. With
+// KESTREL_UPDATE_IMAGES=1 in the environment it rewrites the reference
+// instead, prints its name when it changed, and succeeds.
 ::testing::AssertionResult MatchesReferenceImage(const std::string& name,
                                                  const IndexedImage& actual);
 
