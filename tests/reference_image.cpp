@@ -14,9 +14,15 @@ namespace fs = std::filesystem;
 namespace {
 
 // Colour numbers of the diff picture, taken from the shot's own palette.
-constexpr std::uint8_t DiffMarked = 12;   // light red: the pixel differs
-constexpr std::uint8_t DiffDimmed = 8;    // dark grey: reference pixel not black
-constexpr std::uint8_t DiffGround = 0;    // black: reference pixel black
+constexpr std::uint8_t DiffMarked = 12;  // light red: the pixel differs
+constexpr std::uint8_t DiffWhite = 7;    // light grey: reference pixel white (lines, texts)
+constexpr std::uint8_t DiffDimmed = 8;   // dark grey: reference pixel of another colour
+constexpr std::uint8_t DiffGround = 0;   // black: reference pixel black
+
+// The dimmed reference pixel the diff picture shows where nothing differs.
+std::uint8_t Dimmed(std::uint8_t colour) {
+  return colour == 0 ? DiffGround : colour == 15 ? DiffWhite : DiffDimmed;
+}
 
 std::string ReferencePath(const std::string& name) {
   return std::string(KESTREL_SOURCE_DIR) + "/tests/images/" + name + ".png";
@@ -98,7 +104,7 @@ bool WriteIndexedPng(const std::string& path, const IndexedImage& image) {
           }
           diff.pixels[i] = DiffMarked;
         } else {
-          diff.pixels[i] = reference.pixels[i] == 0 ? DiffGround : DiffDimmed;
+          diff.pixels[i] = Dimmed(reference.pixels[i]);
         }
       }
     }
