@@ -14,6 +14,7 @@
 #include "program_end.h"
 #include "screen/layout.h"
 #include "program_fixture.h"
+#include "small_network.h"
 #include "test_support.h"
 
 namespace kestrel {
@@ -184,7 +185,7 @@ TEST_F(CursorTest, ImagesThatDoNotFitEndWithError203) {
 TEST(CursorProgramTest, ArrowLiesOverTheFirstMapWithoutADriver) {
   auto first_map = [](const std::string& mouse) {
     test::TempDir dir;
-    EXPECT_TRUE(test::CopySampleDigimap(dir.Path()));
+    EXPECT_TRUE(test::WriteSmallNetwork(dir.Path()));
     const test::RunResult run =
         test::RunHeadless(dir.Path(), "key Enter\nshot s.png\nkey F10\n", {"--mouse=" + mouse});
     EXPECT_EQ(0, run.status) << mouse << ": " << run.err;

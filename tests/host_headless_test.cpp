@@ -11,6 +11,7 @@
 #include "platform/palette.h"
 #include "program_end.h"
 #include "program_fixture.h"
+#include "small_network.h"
 #include "test_support.h"
 
 namespace kestrel {
@@ -276,7 +277,7 @@ TEST(HeadlessProgram, CommandLineAndScriptErrorsEndWithStatusTwo) {
 
 TEST(HeadlessProgram, TitleShotThenScriptEnd) {
   test::TempDir dir;
-  ASSERT_TRUE(test::CopySampleDigimap(dir.Path()));
+  ASSERT_TRUE(test::WriteSmallNetwork(dir.Path()));
   const test::RunResult run = test::RunHeadless(dir.Path(), "shot title.png\nkey Enter\n");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.err.find("script ended"), std::string::npos) << run.err;

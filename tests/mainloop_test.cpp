@@ -8,6 +8,7 @@
 #include "font_text.h"
 #include "map_fixture.h"
 #include "platform/textfile.h"
+#include "small_network.h"
 #include "test_support.h"
 
 namespace kestrel {
@@ -207,10 +208,10 @@ TEST_F(MainLoopTest, LowerCaseDIsNoCommand) {
 // program waits for input: at the title, in the main loop, in a text entry.
 TEST(MainLoopProgram, TheCloseButtonEndsLikeF10Everywhere) {
   test::TempDir dir;
-  ASSERT_TRUE(test::CopySampleDigimap(dir.Path()));
+  ASSERT_TRUE(test::WriteSmallNetwork(dir.Path()));
   for (const char* script : {"close\nkey Enter\n", "key Enter\nclose\nkey 1\n",
-                             "key Enter\nkey F4\ntype DB0\nclose\ntype FLE\n",
-                             "key Enter\nkey F6\ntype DB0FLE\nkey Enter\nclose\nkey Enter\n"}) {
+                             "key Enter\nkey F4\ntype DB0\nclose\ntype AAA\n",
+                             "key Enter\nkey F6\ntype DB0AAA\nkey Enter\nclose\nkey Enter\n"}) {
     const test::RunResult r = test::RunHeadless(dir.Path(), script);
     EXPECT_EQ(r.status, 0) << script;
     EXPECT_EQ(r.out, "Programmende\n") << script;
@@ -220,7 +221,7 @@ TEST(MainLoopProgram, TheCloseButtonEndsLikeF10Everywhere) {
 
 TEST(MainLoopProgram, DEndsTheProgramWithProgrammende) {
   test::TempDir dir;
-  ASSERT_TRUE(test::CopySampleDigimap(dir.Path()));
+  ASSERT_TRUE(test::WriteSmallNetwork(dir.Path()));
   const test::RunResult r = test::RunHeadless(dir.Path(), "key Enter\nkey D\nkey 1\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "Programmende\n");

@@ -12,6 +12,7 @@
 #include "platform/runtime.h"
 #include "program_end.h"
 #include "program_fixture.h"
+#include "small_network.h"
 #include "test_support.h"
 
 namespace kestrel {
@@ -198,7 +199,7 @@ class PanelClickTest : public ::testing::Test {
  protected:
   test::IndexedImage Screen(const std::string& script) {
     test::TempDir dir;
-    EXPECT_TRUE(test::CopySampleDigimap(dir.Path()));
+    EXPECT_TRUE(test::WriteSmallNetwork(dir.Path()));
     const test::RunResult run =
         test::RunHeadless(dir.Path(), "key Enter\n" + script + "shot s.png\n", {"--mouse=driver"});
     EXPECT_EQ(0, run.status) << run.err;
@@ -211,15 +212,15 @@ TEST_F(PanelClickTest, EveryCommandLineActsLikeItsKey) {
     const char* key;
     int y;
     const char* before;   // leaves something for the command to change
-    const char* typing;   // an answer that finds something in the sample
-    const char* missing;  // the same question answered with "nothing found"
+    const char* typing;   // an answer that finds something
+    const char* missing;  // a question that finds nothing
   };
   for (const Case& c :
        {Case{"F1", 54, "key F3\n", "", ""}, Case{"F2", 64, "", "", ""}, Case{"F3", 74, "", "", ""},
-        Case{"F4", 84, "", "type db0fle\nkey Enter\n", "type xx0xx\nkey Enter\n"},
+        Case{"F4", 84, "", "type db0eee\nkey Enter\n", "type xx0xx\nkey Enter\n"},
         Case{"F5", 94, "", "type 438.300\nkey Enter\n", "type 999.999\nkey Enter\n"},
-        Case{"F6", 104, "", "type gb7car\nkey Enter\ntype db0gor\nkey Enter\n",
-             "type gb7car\nkey Enter\ntype xx0xx\nkey Enter\n"},
+        Case{"F6", 104, "", "type db0aaa\nkey Enter\ntype g4lll\nkey Enter\n",
+             "type db0aaa\nkey Enter\ntype f5iii\nkey Enter\n"},
         Case{"1", 184, "", "", ""}, Case{"2", 194, "", "", ""}, Case{"3", 204, "", "", ""},
         Case{"4", 214, "", "", ""}, Case{"5", 228, "", "", ""},
         Case{"0", 270, "key F2\n", "", ""}}) {
@@ -242,7 +243,7 @@ TEST_F(PanelClickTest, EveryCommandLineActsLikeItsKey) {
 
 TEST_F(PanelClickTest, ClickOnF10EndsLikeTheKey) {
   test::TempDir dir;
-  ASSERT_TRUE(test::CopySampleDigimap(dir.Path()));
+  ASSERT_TRUE(test::WriteSmallNetwork(dir.Path()));
   const test::RunResult run =
       test::RunHeadless(dir.Path(), "key Enter\nclick 520 144\nshot never.png\n");
   EXPECT_EQ(0, run.status);

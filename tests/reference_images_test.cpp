@@ -1,39 +1,21 @@
 // The screens a user sees, each compared with its reference image in
 // tests/images/: the title, the six views, the network, the answers of F4, F5
 // and F6, a map click that names two digipeaters, and the first map under
-// every mouse-driver situation. All run on the small network below, so a
-// picture changes only when the program draws differently.
+// every mouse-driver situation. All run on the small network of
+// small_network.h, so a picture changes only when the program draws differently.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "reference_image.h"
+#include "small_network.h"
 #include "test_support.h"
 
 namespace kestrel::test {
 namespace {
 
-// Every node-kind class, a kind missing from the table (" 5"), a one-sided
-// link (DB0CCD lists DB0BBB, which does not list it back), an island
-// (F5III), two digipeaters in one cell (DB0CCC and DB0CCD, hit by
-// ClickTwoNames in the start-up view), and a description that runs to the
-// right end of the status line.
-const std::vector<std::string> NetworkLines = {
-    "DB0AAA  JO62QM   3  438.300   1 (DB0BBB,DB0EEE),Berlin, Fernsehturm\r\n",
-    "DB0BBB  JN58SD   1  438.225   1 (DB0AAA,DB0CCC,HB9HHH),Muenchen, Olympiaturm\r\n",
-    "DB0CCC  JN57QG   2  145.275   2 (DB0BBB,OE1GGG),"
-    "Innsbruck, Hafelekar an der Bergstation der Nordkettenbahn, 2269 m\r\n",
-    "DB0CCD  JN57QG   6  144.800   3 (DB0BBB),Innsbruck, Stadt\r\n",
-    "DB0EEE  JO53AN   7  438.300   1 (DB0AAA,PI1FFF),Hamburg, Heinrich-Hertz-Turm\r\n",
-    "PI1FFF  JO22JI   0  430.875   1 (DB0EEE,ON0JJJ),Amsterdam\r\n",
-    "OE1GGG  JN88EF   8  144.650   1 (DB0CCC),Wien, Kahlenberg\r\n",
-    "HB9HHH  JN47PI   4  439.950   1 (DB0BBB,F5KKK),Zuerich, Uetliberg\r\n",
-    "F5III   IN94QU   5  430.300   1 (),Bordeaux\r\n",
-    "ON0JJJ  JO20EU   1  438.250   1 (PI1FFF),Bruxelles\r\n",
-    "F5KKK   JN25JR   3  430.400   1 (HB9HHH,G4LLL),Lyon, Fourviere\r\n",
-    "G4LLL   IO91WM   2  144.800   1 (F5KKK),London\r\n",
-};
+// ClickTwoNames hits the cell of DB0CCC and DB0CCD in the start-up view.
 constexpr const char* ClickTwoNames = "key Enter\nclick 410 272\n";
 
 struct Screen {
@@ -44,9 +26,7 @@ struct Screen {
 
 IndexedImage Shoot(const Screen& screen) {
   TempDir dir;
-  std::string network;
-  for (const std::string& line : NetworkLines) network += line;
-  EXPECT_TRUE(WriteFileBytes(dir.File("digimap.dat"), network));
+  EXPECT_TRUE(WriteSmallNetwork(dir.Path()));
   const RunResult run =
       RunHeadless(dir.Path(), std::string(screen.script) + "shot shot.png\n",
                   {std::string("--mouse=") + screen.mouse});
