@@ -10,8 +10,8 @@ namespace {
 const char* const Lines[] = {
     "DB0AAA  JO62QM   3  438.300   1 (DB0BBB,DB0EEE),Berlin, Fernsehturm\r\n",
     "DB0BBB  JN58SD   1  438.225   1 (DB0AAA,DB0CCC,HB9HHH),Muenchen, Olympiaturm\r\n",
-    "DB0CCC  JN57QG   2  145.275   2 (DB0BBB,OE1GGG),"
-    "Innsbruck, Hafelekar an der Bergstation der Nordkettenbahn, 2269 m\r\n",
+    ("DB0CCC  JN57QG   2  145.275   2 (DB0BBB,OE1GGG),"
+     "Innsbruck, Hafelekar an der Bergstation der Nordkettenbahn, 2269 m\r\n"),
     "DB0CCD  JN57QG   6  144.800   3 (DB0BBB),Innsbruck, Stadt\r\n",
     "DB0EEE  JO53AN   7  438.300   1 (DB0AAA,PI1FFF),Hamburg, Heinrich-Hertz-Turm\r\n",
     "PI1FFF  JO22JI   0  430.875   1 (DB0EEE,ON0JJJ),Amsterdam\r\n",
