@@ -11,9 +11,9 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
+#include "platform/host_sdl_keys.h"
 #include "platform/keyboard.h"
 #include "platform/palette.h"
-#include "platform/scancodes.h"
 #include "platform/screenfit.h"
 
 namespace kestrel::host {
@@ -86,64 +86,20 @@ void ToggleFullScreen() {
   Sdl.needs_present = true;
 }
 
-bool PushNamedKey(SDL_Keycode key) {
-  switch (key) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: PushKeyCode(CodeEnter); return true;
-    case SDLK_ESCAPE: PushKeyCode(CodeEsc); return true;
-    case SDLK_BACKSPACE: PushKeyCode(CodeBackspace); return true;
-    case SDLK_TAB: PushKeyCode(CodeTab); return true;
-    case SDLK_F12: PushExtendedKey(ScanF12); return true;
-    case SDLK_UP: PushExtendedKey(ScanUp); return true;
-    case SDLK_DOWN: PushExtendedKey(ScanDown); return true;
-    case SDLK_LEFT: PushExtendedKey(ScanLeft); return true;
-    case SDLK_RIGHT: PushExtendedKey(ScanRight); return true;
-    case SDLK_HOME: PushExtendedKey(ScanHome); return true;
-    case SDLK_END: PushExtendedKey(ScanEnd); return true;
-    case SDLK_PAGEUP: PushExtendedKey(ScanPgUp); return true;
-    case SDLK_PAGEDOWN: PushExtendedKey(ScanPgDn); return true;
-    case SDLK_INSERT: PushExtendedKey(ScanIns); return true;
-    case SDLK_DELETE: PushExtendedKey(ScanDel); return true;
-    default: break;
-  }
-  if (key >= SDLK_F1 && key <= SDLK_F10) {
-    PushExtendedKey(static_cast<std::uint8_t>(ScanF1 + (key - SDLK_F1)));
-    return true;
-  }
-  return false;
-}
-
-// Right Alt is AltGr on most European layouts: its characters arrive as text,
-// so only left Alt makes Alt+letter, and Ctrl with AltGr is not a control key.
-bool AltHeld(Uint16 mod) { return (mod & KMOD_LALT) != 0; }
-bool CtrlHeld(Uint16 mod) { return (mod & KMOD_CTRL) != 0 && (mod & KMOD_RALT) == 0; }
-
 void KeyDown(const SDL_KeyboardEvent& event) {
-  const SDL_Keycode key = event.keysym.sym;
-  const Uint16 mod = event.keysym.mod;
-  if (key == SDLK_F11 || (key == SDLK_RETURN && (mod & KMOD_ALT) != 0)) {
-    if (event.repeat == 0) ToggleFullScreen();
-    return;
+  const WindowKey key = TranslateKeyDown(event.keysym.sym, event.keysym.mod);
+  switch (key.kind) {
+    case WindowKey::Kind::ToggleFullScreen:
+      if (event.repeat == 0) ToggleFullScreen();
+      break;
+    case WindowKey::Kind::Code: PushKeyCode(key.code); break;
+    case WindowKey::Kind::Extended: PushExtendedKey(key.code); break;
+    case WindowKey::Kind::None: break;
   }
-  if (AltHeld(mod) && key >= SDLK_a && key <= SDLK_z) {
-    PushExtendedKey(AltLetterScan[key - SDLK_a]);
-    return;
-  }
-  if (AltHeld(mod) && key >= SDLK_0 && key <= SDLK_9) {
-    PushExtendedKey(AltDigitScan[key == SDLK_0 ? 9 : key - SDLK_1]);
-    return;
-  }
-  if (CtrlHeld(mod) && key >= SDLK_a && key <= SDLK_z) {
-    PushKeyCode(CtrlLetterCode(static_cast<char>('a' + (key - SDLK_a))));
-    return;
-  }
-  // Printable keys are left to the text input event, so none counts twice.
-  PushNamedKey(key);
 }
 
 void TextInput(const SDL_TextInputEvent& event) {
-  const Uint16 mod = static_cast<Uint16>(SDL_GetModState());
-  if (AltHeld(mod) || CtrlHeld(mod)) return;  // already a key code from KeyDown
+  if (!AcceptsTextInput(static_cast<Uint16>(SDL_GetModState()))) return;
   for (char c : Utf8ToCp437(event.text)) PushKeyCode(static_cast<std::uint8_t>(c));
 }
 

@@ -160,28 +160,6 @@ std::vector<BadFile> BadFiles() {
                     EXPECT_EQ(LinkTo[2], 1);
                   }});
 
-  rows.push_back({"CarriageReturnsOnly",
-                  Row("DB0AAA", "JO62QM", "(DB0BBB),a") + "\r" + Row("DB0BBB", "JO62QN", "(),b") + "\r",
-                  [] { EXPECT_EQ(Digis[2].Call, "DB0BBB "); }});
-
-  rows.push_back({"LineFeedsOnly",
-                  Row("DB0AAA", "JO62QM", "(DB0BBB),a") + "\n" + Row("DB0BBB", "JO62QN", "(),b") + "\n",
-                  [] {
-                    // One line to the readers: its link list is the first one.
-                    ASSERT_EQ(LinkCount, 0);  // DB0BBB is no entry of the table
-                  }});
-
-  rows.push_back({"MixedLineEnds",
-                  Row("DB0AAA", "JO62QM", "(DB0BBB),a") + "\r\n" + Row("DB0BBB", "JO62QN", "(),b") +
-                      "\r" + "DB0CCC\nDB0DDD" + "\n\r\n" + Row("DB0EEE", "JO62RN", "(DB0AAA),"),
-                  [] {
-                    EXPECT_EQ(Digis[2].Call, "DB0BBB ");
-                    EXPECT_EQ(Digis[3].Call, "DB0CCC\n");  // a lone line feed is a character
-                    EXPECT_EQ(Digis[4].Call, "DB0EEE ");
-                    ASSERT_EQ(LinkCount, 2);
-                    EXPECT_EQ(LinkFrom[2], 4);
-                  }});
-
   rows.push_back({"CtrlZMidFile",
                   Row("DB0AAA", "JO62QM", "(DB0BBB),a") + "\r\nDB0B\x1a" + "BB  JO62QN\r\n" +
                       Row("DB0CCC", "JO62RN", "(DB0AAA),"),

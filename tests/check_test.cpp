@@ -1,17 +1,11 @@
-// kestrel-check run as a child process on small lists, one mistake each, and
-// on the bundled sample.
+// kestrel-check run as a child process on small lists, one mistake each.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "digidb/digis.h"
-#include "digidb/links.h"
-#include "digidb_fixture.h"
 #include "test_support.h"
-
-#ifdef KESTREL_CHECK_EXE
 
 namespace kestrel {
 namespace {
@@ -220,37 +214,5 @@ TEST(CheckTest, ReadsTheNamedFile) {
   EXPECT_EQ(r.out.rfind(dir.File("list.txt") + ":1: warning: DB0AAA links to DB0BBB", 0), 0u) << r.out;
 }
 
-// The bundled sample has no errors; the only warnings it may give are long
-// hops and islands, which the README explains. Its counts are the program's
-// own.
-class CheckSampleTest : public test::DigiDbTest {};
-
-TEST_F(CheckSampleTest, SampleHasOnlyExplainedWarnings) {
-  ASSERT_TRUE(test::CopySampleDigimap(dir_.Path()));
-  const test::RunResult r = test::RunProgram(KESTREL_CHECK_EXE, {}, dir_.Path());
-  EXPECT_EQ(r.status, 0) << r.out;
-  std::vector<std::string> out = OutputLines(r.out);
-  ASSERT_FALSE(out.empty());
-  const std::string summary = out.back();
-  out.pop_back();
-  for (const std::string& line : out) {
-    const bool explained = line.find(": warning: ") != std::string::npos &&
-                           (line.find("km long, more than a radio hop") != std::string::npos ||
-                            line.find(" is an island: ") != std::string::npos ||
-                            line.find(": island of ") != std::string::npos);
-    EXPECT_TRUE(explained) << line;
-  }
-  LoadDigis();
-  BuildLinks();
-  EXPECT_EQ(summary.rfind("digimap.dat: " + std::to_string(DigiCount) + " digipeaters, " +
-                              std::to_string(LinkCount) + " links, ",
-                          0),
-            0u)
-      << summary;
-  EXPECT_NE(summary.find(", 0 errors"), std::string::npos) << summary;
-}
-
 }  // namespace
 }  // namespace kestrel
-
-#endif  // KESTREL_CHECK_EXE

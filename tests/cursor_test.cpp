@@ -13,6 +13,8 @@
 #include "platform/runtime.h"
 #include "program_end.h"
 #include "screen/layout.h"
+#include "program_fixture.h"
+#include "small_network.h"
 #include "test_support.h"
 
 namespace kestrel {
@@ -48,24 +50,13 @@ Frame WithArrow(const Frame& under, int bx, int by) {
   return out;
 }
 
-class CursorTest : public ::testing::Test {
+class CursorTest : public test::ProgramFixture {
  protected:
-  void TearDown() override {
-    if (GraphicsOpen()) {
-      ReleaseCursorImages();
-      CloseGraph();
-    } else {
-      ReleaseCursorImages();
-    }
-    MouseState = MouseRecord{};
-    CursorState = CursorRecord{};
-    HeadlessReset();
-  }
-  // Opens the screen, paints the pattern and resets the mouse on it.
+  CursorTest()
+      : ProgramFixture({test::Module::Headless, test::Module::Screen, test::Module::Mouse}) {}
+  // Paints the pattern on the open screen and resets the mouse on it.
   static Frame StartOnScreen(MouseSituation situation) {
-    HeadlessReset();
     HeadlessSetMouseSituation(situation);
-    OpenGraphics();
     PaintPattern(0);
     ResetInt33Calls();
     MouseReset();
@@ -90,7 +81,7 @@ TEST_F(CursorTest, ArrowSitsByThePointerWithBlackOutlineAndWhiteBody) {
     EXPECT_EQ(0, CursorState.ShowCount);
     EXPECT_TRUE(CursorState.CursorShown);
     EXPECT_EQ(c.driver_calls, Int33Calls(0) + Int33Calls(1) + Int33Calls(2) + Int33Calls(3));
-    TearDown();
+    Restart();
   }
 }
 
@@ -142,7 +133,7 @@ TEST_F(CursorTest, HideTakesTheCountBelowZeroAndShowsTheSavedBlock) {
 }
 
 TEST_F(CursorTest, TextModeDrawsAndAllocatesNothing) {
-  HeadlessReset();
+  CloseGraph();
   HeadlessSetMouseSituation(MouseSituation::None);
   MouseReset();  // the display is not open: any drawing would end the program
   ASSERT_TRUE(MouseState.TextDisplay);
@@ -194,7 +185,7 @@ TEST_F(CursorTest, ImagesThatDoNotFitEndWithError203) {
 TEST(CursorProgramTest, ArrowLiesOverTheFirstMapWithoutADriver) {
   auto first_map = [](const std::string& mouse) {
     test::TempDir dir;
-    EXPECT_TRUE(test::CopySampleDigimap(dir.Path()));
+    EXPECT_TRUE(test::WriteSmallNetwork(dir.Path()));
     const test::RunResult run =
         test::RunHeadless(dir.Path(), "key Enter\nshot s.png\nkey F10\n", {"--mouse=" + mouse});
     EXPECT_EQ(0, run.status) << mouse << ": " << run.err;

@@ -1,5 +1,5 @@
-// A scratch folder as the current directory, with the digipeater, link and
-// route tables saved before a test and put back after it.
+// A scratch folder as the current directory and empty digipeater, link and
+// route tables, all put back after the test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,36 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "digidb/digis.h"
-#include "digidb/links.h"
-#include "digidb/route.h"
+#include "program_fixture.h"
 #include "test_support.h"
 
 namespace kestrel::test {
 
-class DigiDbTest : public ::testing::Test {
+class DigiDbTest : public ProgramFixture {
  protected:
-  DigiDbTest()
-      : cwd_(dir_.Path()),
-        digis_(Digis),
-        digi_count_(DigiCount),
-        link_from_(LinkFrom),
-        link_to_(LinkTo),
-        link_cost_(LinkCost),
-        link_count_(LinkCount),
-        route_list_(RouteList),
-        route_length_(RouteLength) {}
-
-  ~DigiDbTest() override {
-    Digis = digis_;
-    DigiCount = digi_count_;
-    LinkFrom = link_from_;
-    LinkTo = link_to_;
-    LinkCost = link_cost_;
-    LinkCount = link_count_;
-    RouteList = route_list_;
-    RouteLength = route_length_;
-  }
+  DigiDbTest() : ProgramFixture({Module::Tables, Module::Folder}) {}
 
   // Writes digimap.dat in the scratch folder exactly as given.
   void WriteDigimap(const std::string& bytes) {
@@ -58,18 +36,7 @@ class DigiDbTest : public ::testing::Test {
     return bytes;
   }
 
-  TempDir dir_;
-
- private:
-  ScopedCurrentDir cwd_;
-  decltype(Digis) digis_;
-  std::int16_t digi_count_;
-  decltype(LinkFrom) link_from_;
-  decltype(LinkTo) link_to_;
-  decltype(LinkCost) link_cost_;
-  std::int16_t link_count_;
-  decltype(RouteList) route_list_;
-  std::int16_t route_length_;
+  const TempDir& dir_ = Folder();
 };
 
 }  // namespace kestrel::test

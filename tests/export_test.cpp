@@ -13,8 +13,6 @@
 #include "digidb_fixture.h"
 #include "test_support.h"
 
-#ifdef KESTREL_EXPORT_EXE
-
 namespace kestrel {
 namespace {
 
@@ -132,5 +130,3 @@ TEST_F(ExportTest, WithoutLinksOnlyPointsAndUnreadableFileGivesStatusTwo) {
 
 }  // namespace
 }  // namespace kestrel
-
-#endif  // KESTREL_EXPORT_EXE

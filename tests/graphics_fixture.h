@@ -10,21 +10,15 @@
 
 #include "platform/graphics.h"
 #include "platform/host_headless.h"
+#include "program_fixture.h"
 
 namespace kestrel::test {
 
 using Pixel = std::pair<int, int>;
 
-class GraphicsTest : public ::testing::Test {
+class GraphicsTest : public ProgramFixture {
  protected:
-  void SetUp() override {
-    HeadlessReset();
-    std::int16_t driver = VGA;
-    std::int16_t mode = VGAHi;
-    InitGraph(driver, mode, "");
-    ASSERT_EQ(driver, VGA);
-  }
-  void TearDown() override { CloseGraph(); }
+  GraphicsTest() : ProgramFixture({Module::Headless, Module::Screen}) {}
 
   static std::uint8_t At(int x, int y) {
     return FramePixels()[static_cast<std::size_t>(y) * ScreenPixelsX + static_cast<std::size_t>(x)];

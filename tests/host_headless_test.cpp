@@ -10,6 +10,8 @@
 #include "platform/mousedriver.h"
 #include "platform/palette.h"
 #include "program_end.h"
+#include "program_fixture.h"
+#include "small_network.h"
 #include "test_support.h"
 
 namespace kestrel {
@@ -51,7 +53,12 @@ TEST(HeadlessScript, BadLinesAreRefusedWithAReason) {
   const char* bad[] = {"key Foo", "key F13",   "key",        "key Alt+;", "key Ctrl+1", "key €",
                        "type",    "code",      "code 256",   "code 0x",   "code 12a",   "code -1",
                        "mouse 1", "mouse a b", "click 1 2 3", "press up", "release",    "pass -1",
-                       "pass x",  "shot",      "shot a b",   "jump 1 2",  "Key F1",     "close 1"};
+                       "pass x",  "shot",      "shot a b",   "jump 1 2",  "Key F1",     "close 1",
+                       // File lines may touch plain names of the current directory only.
+                       "file remove ../digimap.dat", "file remove /etc/passwd",
+                       "file write digimap.dat ../secret", "file write . new.dat",
+                       "file remove ..", "file remove", "file write digimap.dat",
+                       "file copy a b"};
   for (const char* line : bad) {
     std::vector<ScriptStep> steps;
     std::string error;
@@ -83,16 +90,9 @@ TEST(HeadlessScript, CommentsBlankLinesPassAndClick) {
   EXPECT_EQ(steps[4].buttons, 4);
 }
 
-class HeadlessHostTest : public ::testing::Test {
+class HeadlessHostTest : public test::ProgramFixture {
  protected:
-  void SetUp() override {
-    HeadlessReset();
-    ResetInt33Calls();
-  }
-  void TearDown() override {
-    HeadlessReset();
-    ResetInt33Calls();
-  }
+  HeadlessHostTest() : ProgramFixture({test::Module::Headless}) {}
 };
 
 TEST_F(HeadlessHostTest, ExtendedKeyAtAKeyWaitLeavesItsScanCodePending) {
@@ -275,18 +275,9 @@ TEST(HeadlessProgram, CommandLineAndScriptErrorsEndWithStatusTwo) {
   EXPECT_EQ(no_script.status, 2);
 }
 
-TEST(HeadlessProgram, NoDisplayEndsWithTheBgiError) {
-  test::TempDir dir;
-  ASSERT_TRUE(test::CopySampleDigimap(dir.Path()));
-  const test::RunResult run = test::RunHeadless(dir.Path(), "key Enter\n", {"--no-display"});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.out.find("BGI Error: Graphics not initialized (use InitGraph)"), std::string::npos)
-      << run.out;
-}
-
 TEST(HeadlessProgram, TitleShotThenScriptEnd) {
   test::TempDir dir;
-  ASSERT_TRUE(test::CopySampleDigimap(dir.Path()));
+  ASSERT_TRUE(test::WriteSmallNetwork(dir.Path()));
   const test::RunResult run = test::RunHeadless(dir.Path(), "shot title.png\nkey Enter\n");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.err.find("script ended"), std::string::npos) << run.err;

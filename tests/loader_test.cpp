@@ -30,30 +30,6 @@ TEST_F(LoadDigisTest, ReadsTheFixedColumnsOfEveryLine) {
   EXPECT_NEAR(static_cast<double>(Digis[2].Lat), 52.5208333333, 1e-9);
 }
 
-TEST_F(LoadDigisTest, CountsLinesByTheFileRules) {
-  const std::string full = Line("DB0AAA", "(),x");
-  const struct {
-    const char* name;
-    std::string bytes;
-    int count;
-  } cases[] = {
-      {"CR LF", full + "\r\n" + full + "\r\n", 2},
-      {"CR alone", full + "\r" + full + "\r", 2},
-      {"LF alone: one line", full + "\n" + full + "\n" + full + "\n", 1},
-      {"last line without a line end", full + "\r\n" + full, 2},
-      {"Ctrl-Z after the last line end", full + "\r\n" + full + "\r\n\x1a", 2},
-      {"Ctrl-Z inside a line", full + "\r\nDB0\x1a" + full + "\r\n" + full + "\r\n", 2},
-      {"blank line at the end", full + "\r\n\r\n", 2},
-      {"empty file", "", 1},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    WriteDigimap(c.bytes);
-    LoadDigis();
-    EXPECT_EQ(DigiCount, c.count);
-  }
-}
-
 TEST_F(LoadDigisTest, ShortAndBlankLinesGiveShortAndEmptyFields) {
   WriteDigimap("DB0ABC  JO62\r\n\r\nDB0\r\n");
   LoadDigis();

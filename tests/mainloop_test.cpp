@@ -5,9 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "map/markers.h"
+#include "font_text.h"
 #include "map_fixture.h"
 #include "platform/textfile.h"
-#include "screen/status.h"
+#include "small_network.h"
 #include "test_support.h"
 
 namespace kestrel {
@@ -86,12 +87,26 @@ TEST_F(MainLoopTest, LessThanMarksTheDigisLikeF2) {
 
 TEST_F(MainLoopTest, F7F8F9AndTheirLettersAnswerNotImplemented) {
   for (const char* script : {"key F7", "key F8", "key F9", "key A", "key B", "key C"}) {
+    SCOPED_TRACE(script);
     FreshMap('0');
+    const std::vector<std::uint8_t> before = Frame();
     Run(script);
     const std::vector<std::uint8_t> after = Frame();
-    ShowStatus("Noch nicht implementiert");
-    EXPECT_EQ(after, Frame()) << script;
-    EXPECT_TRUE(MapHasOnly({2, 9, 15})) << script;
+    // Above the status line nothing changes; on it, the message in white over
+    // blocks of 9x15 pixels copied from the screen's corner, one every 8
+    // pixels from column 1; the last that fits the screen ends at column 633.
+    const std::vector<bool> text =
+        test::FontTextMask(0, 470, 639, 479, 470, {{1, "Noch nicht implementiert"}});
+    for (int y = 0; y < 480; ++y) {
+      for (int x = 0; x < 640; ++x) {
+        std::uint8_t want = before[y * 640 + x];
+        if (y >= 470 && x >= 1 && x <= 633) {
+          want = before[(y - 470) * 640 + (x == 633 ? 8 : (x - 1) % 8)];
+        }
+        if (y >= 470 && text[(y - 470) * 640 + x]) want = 15;
+        ASSERT_EQ(want, after[y * 640 + x]) << x << "," << y;
+      }
+    }
   }
 }
 
@@ -109,22 +124,39 @@ TEST_F(MainLoopTest, AClickAndAKeyInOnePassActInTableOrder) {
   EXPECT_GT(number, 5);
 }
 
+// A click inside a command line's rectangle does what its key does; anywhere
+// else on the panel (gaps between lines, lines without a command, headings)
+// it does nothing. A stray pixel in the sea shows any redraw.
 TEST_F(MainLoopTest, PanelClicksHitOnlyTheirRectangles) {
   struct Case {
     std::int16_t x, y;
-    bool acts;
+    const char* key;  // the line's key, or nullptr where a click does nothing
   };
   const Case cases[] = {
-      {502, 60, true},  {639, 68, true},   {640, 70, true},   {520, 78, true},
-      {520, 59, false}, {520, 69, false},  {520, 79, false},  {520, 89, false},
-      {520, 99, false}, {520, 110, false}, {520, 120, false}, {520, 130, false},
-      {520, 30, false}, {520, 230, false}, {520, 310, false}, {520, 400, false},
+      {502, 60, "F2"},     {639, 68, "F2"},     {640, 70, "F3"},     {520, 78, "F3"},
+      {520, 59, nullptr},  {520, 69, nullptr},  {520, 79, nullptr},  {520, 89, nullptr},
+      {520, 99, nullptr},  {520, 110, nullptr}, {520, 114, nullptr}, {520, 120, nullptr},
+      {520, 130, nullptr}, {520, 30, nullptr},  {520, 34, nullptr},  {520, 164, nullptr},
+      {520, 230, nullptr}, {520, 234, nullptr}, {520, 310, nullptr}, {520, 400, nullptr},
+  };
+  auto start = [] {
+    FreshMap('0');
+    PutPixel(250, 1, 4);
+    return Frame();
   };
   for (const Case& c : cases) {
-    FreshMap('0');
-    const std::vector<std::uint8_t> before = Frame();
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    const std::vector<std::uint8_t> before = start();
     Run("pass 1", true, c.x, c.y);
-    EXPECT_EQ(Frame() != before, c.acts) << c.x << "," << c.y;
+    const std::vector<std::uint8_t> clicked = Frame();
+    if (c.key == nullptr) {
+      EXPECT_TRUE(clicked == before);
+      continue;
+    }
+    start();
+    Run(std::string("key ") + c.key);
+    EXPECT_FALSE(Frame() == before) << "the key changed nothing";
+    EXPECT_TRUE(Frame() == clicked);
   }
 }
 
@@ -176,10 +208,10 @@ TEST_F(MainLoopTest, LowerCaseDIsNoCommand) {
 // program waits for input: at the title, in the main loop, in a text entry.
 TEST(MainLoopProgram, TheCloseButtonEndsLikeF10Everywhere) {
   test::TempDir dir;
-  ASSERT_TRUE(test::CopySampleDigimap(dir.Path()));
+  ASSERT_TRUE(test::WriteSmallNetwork(dir.Path()));
   for (const char* script : {"close\nkey Enter\n", "key Enter\nclose\nkey 1\n",
-                             "key Enter\nkey F4\ntype DB0\nclose\ntype FLE\n",
-                             "key Enter\nkey F6\ntype DB0FLE\nkey Enter\nclose\nkey Enter\n"}) {
+                             "key Enter\nkey F4\ntype DB0\nclose\ntype AAA\n",
+                             "key Enter\nkey F6\ntype DB0AAA\nkey Enter\nclose\nkey Enter\n"}) {
     const test::RunResult r = test::RunHeadless(dir.Path(), script);
     EXPECT_EQ(r.status, 0) << script;
     EXPECT_EQ(r.out, "Programmende\n") << script;
@@ -189,7 +221,7 @@ TEST(MainLoopProgram, TheCloseButtonEndsLikeF10Everywhere) {
 
 TEST(MainLoopProgram, DEndsTheProgramWithProgrammende) {
   test::TempDir dir;
-  ASSERT_TRUE(test::CopySampleDigimap(dir.Path()));
+  ASSERT_TRUE(test::WriteSmallNetwork(dir.Path()));
   const test::RunResult r = test::RunHeadless(dir.Path(), "key Enter\nkey D\nkey 1\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "Programmende\n");

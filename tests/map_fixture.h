@@ -1,6 +1,6 @@
 // A fixture for the map and shell tests: an open memory screen with the
-// program's layout and the Europe view, empty digipeater and link tables, and
-// program end turned into an exception. Everything is put back afterwards.
+// program's layout and the Europe view, the mouse reset on it, and empty
+// digipeater and link tables. Everything is put back afterwards.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,31 +18,20 @@
 #include "platform/host_headless.h"
 #include "platform/keyboard.h"
 #include "program_end.h"
+#include "program_fixture.h"
 #include "screen/layout.h"
 
 namespace kestrel::test {
 
-class MapScreenTest : public ::testing::Test {
+class MapScreenTest : public ProgramFixture {
  protected:
+  MapScreenTest()
+      : ProgramFixture({Module::Tables, Module::Headless, Module::Screen, Module::Mouse,
+                        Module::View}) {}
+
   void SetUp() override {
-    HeadlessReset();
-    OpenGraphics();
+    ProgramFixture::SetUp();
     MouseReset();
-    SetView(ViewRowForKey('0'));
-    ClearTables();
-  }
-
-  void TearDown() override {
-    CloseGraph();
-    HeadlessReset();
-    ClearTables();
-    SetView(ViewRowForKey('0'));
-  }
-
-  static void ClearTables() {
-    for (int n = 1; n <= DigiCount; ++n) Digis[n] = Digipeater{};
-    DigiCount = 0;
-    LinkCount = 0;
   }
 
   // The whole screen cleared, then the map of `key`'s view, as after start-up.

@@ -11,6 +11,8 @@
 #include "platform/mousedriver.h"
 #include "platform/runtime.h"
 #include "program_end.h"
+#include "program_fixture.h"
+#include "small_network.h"
 #include "test_support.h"
 
 namespace kestrel {
@@ -24,13 +26,12 @@ std::uint32_t AllInt33Calls() {
   return total;
 }
 
-class MouseTest : public ::testing::Test {
+class MouseTest : public test::ProgramFixture {
  protected:
-  void SetUp() override { StartWith(MouseSituation::Driver); }
-  void TearDown() override {
-    MouseState = MouseRecord{};
-    CursorState = CursorRecord{};
-    HeadlessReset();
+  MouseTest() : ProgramFixture({test::Module::Headless, test::Module::Mouse}) {}
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    StartWith(MouseSituation::Driver);
   }
   static void StartWith(MouseSituation situation) {
     HeadlessReset();
@@ -193,12 +194,12 @@ TEST_F(MouseTest, ExitStepRunsFirstHidesTheShownCursorOnceAndHandsTheChainBack) 
 }
 
 // The panel lines through the whole program: a click gives the same screen
-// as the key, and lines without a command do nothing.
+// as the key (where clicks miss is tested in mainloop_test.cpp).
 class PanelClickTest : public ::testing::Test {
  protected:
   test::IndexedImage Screen(const std::string& script) {
     test::TempDir dir;
-    EXPECT_TRUE(test::CopySampleDigimap(dir.Path()));
+    EXPECT_TRUE(test::WriteSmallNetwork(dir.Path()));
     const test::RunResult run =
         test::RunHeadless(dir.Path(), "key Enter\n" + script + "shot s.png\n", {"--mouse=driver"});
     EXPECT_EQ(0, run.status) << run.err;
@@ -210,16 +211,19 @@ TEST_F(PanelClickTest, EveryCommandLineActsLikeItsKey) {
   struct Case {
     const char* key;
     int y;
-    const char* before;  // leaves something for the command to change
-    const char* typing;
+    const char* before;   // leaves something for the command to change
+    const char* typing;   // an answer that finds something
+    const char* missing;  // a question that finds nothing
   };
-  for (const Case& c : {Case{"F1", 54, "key F3\n", ""}, Case{"F2", 64, "", ""},
-                        Case{"F3", 74, "", ""}, Case{"F4", 84, "", "type db0nu\nkey Enter\n"},
-                        Case{"F5", 94, "", "type 438.300\nkey Enter\n"},
-                        Case{"F6", 104, "", "type DB0MUC\nkey Enter\ntype DB0FFM\nkey Enter\n"},
-                        Case{"1", 184, "", ""}, Case{"2", 194, "", ""}, Case{"3", 204, "", ""},
-                        Case{"4", 214, "", ""}, Case{"5", 228, "", ""},
-                        Case{"0", 270, "key F2\n", ""}}) {
+  for (const Case& c :
+       {Case{"F1", 54, "key F3\n", "", ""}, Case{"F2", 64, "", "", ""}, Case{"F3", 74, "", "", ""},
+        Case{"F4", 84, "", "type db0eee\nkey Enter\n", "type xx0xx\nkey Enter\n"},
+        Case{"F5", 94, "", "type 438.300\nkey Enter\n", "type 999.999\nkey Enter\n"},
+        Case{"F6", 104, "", "type db0aaa\nkey Enter\ntype g4lll\nkey Enter\n",
+             "type db0aaa\nkey Enter\ntype f5iii\nkey Enter\n"},
+        Case{"1", 184, "", "", ""}, Case{"2", 194, "", "", ""}, Case{"3", 204, "", "", ""},
+        Case{"4", 214, "", "", ""}, Case{"5", 228, "", "", ""},
+        Case{"0", 270, "key F2\n", "", ""}}) {
     SCOPED_TRACE(c.key);
     const std::string before = c.before;
     const test::IndexedImage unchanged = Screen(before + "pass\n");
@@ -228,25 +232,18 @@ TEST_F(PanelClickTest, EveryCommandLineActsLikeItsKey) {
         Screen(before + "click 600 " + std::to_string(c.y) + "\n" + c.typing);
     ASSERT_TRUE(unchanged.ok && by_key.ok && by_click.ok);
     EXPECT_FALSE(by_key.pixels == unchanged.pixels) << "the key changed nothing";
+    if (*c.missing != '\0') {
+      const test::IndexedImage nothing = Screen(before + "key " + c.key + "\n" + c.missing);
+      ASSERT_TRUE(nothing.ok);
+      EXPECT_FALSE(by_key.pixels == nothing.pixels) << "the key found nothing";
+    }
     EXPECT_TRUE(by_key.pixels == by_click.pixels);
-  }
-}
-
-TEST_F(PanelClickTest, LinesWithoutACommandDoNothing) {
-  const test::IndexedImage untouched = Screen("key F2\npass\n");
-  ASSERT_TRUE(untouched.ok);
-  // F7=, 6=, the two headings, and the row between F1 and F2.
-  for (int y : {114, 234, 34, 164, 59}) {
-    SCOPED_TRACE(y);
-    const test::IndexedImage clicked = Screen("key F2\nclick 560 " + std::to_string(y) + "\n");
-    ASSERT_TRUE(clicked.ok);
-    EXPECT_TRUE(untouched.pixels == clicked.pixels);
   }
 }
 
 TEST_F(PanelClickTest, ClickOnF10EndsLikeTheKey) {
   test::TempDir dir;
-  ASSERT_TRUE(test::CopySampleDigimap(dir.Path()));
+  ASSERT_TRUE(test::WriteSmallNetwork(dir.Path()));
   const test::RunResult run =
       test::RunHeadless(dir.Path(), "key Enter\nclick 520 144\nshot never.png\n");
   EXPECT_EQ(0, run.status);

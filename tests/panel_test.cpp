@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "font_text.h"
 #include "map_fixture.h"
 #include "platform/runtime.h"
 
@@ -60,16 +61,18 @@ TEST_F(PanelTest, TextsStandAtTheirRowsInTheirColours) {
   EXPECT_EQ(GetColor(), ScreenLayout.ColOther);
   const std::vector<std::uint8_t> panel = Frame();
 
-  // The same texts drawn one by one on a cleared screen.
-  SetViewPort(0, 0, 639, 479, false);
-  ClearViewPort();
+  // The texts' pixels from the font table, on black.
+  std::vector<std::uint8_t> expected(640 * 480, 0);
   std::vector<int> rows_y;
   for (const Row& r : ExpectedRows()) {
-    SetColor(r.colour);
-    OutTextXY(r.x, r.y, r.text);
+    const std::vector<bool> mask = test::FontTextMask(502, r.y, 639, r.y + 7, r.y, {{r.x, r.text}});
+    for (int dy = 0; dy < 8; ++dy) {
+      for (int x = 502; x < 640; ++x) {
+        if (mask[dy * 138 + (x - 502)]) expected[(r.y + dy) * 640 + x] = r.colour;
+      }
+    }
     rows_y.push_back(r.y);
   }
-  const std::vector<std::uint8_t> expected = Frame();
 
   for (int y : rows_y) {
     for (int dy = 0; dy < 8; ++dy) {

@@ -48,7 +48,7 @@ TEST_F(AutoroutingTest, DirectLinkWhateverCaseTyped) {
     EXPECT_TRUE(Marked(5));
     EXPECT_TRUE(Marked(6));
     EXPECT_TRUE(HopDrawn(5, 6));
-    TearDown();
+    Restart();
   }
 }
 
@@ -94,7 +94,7 @@ TEST_F(AutoroutingTest, NoConnectionAnswers) {
     LoadNetwork(Network);
     Ask(source, destination);
     ExpectStatusLine({{60, NoConnect}});
-    TearDown();
+    Restart();
   }
 }
 
@@ -113,7 +113,7 @@ TEST_F(AutoroutingTest, UnknownCallsAreNamedAndNoEarlierNumberIsUsed) {
     Ask("DB0X1", "DB0X2");
     Ask(c.source, c.destination);
     ExpectStatusLine({{1, c.answer}});
-    TearDown();
+    Restart();
   }
 }
 

@@ -37,14 +37,14 @@ TEST_F(FindFrequencyTest, OnlyTheExactFieldMatches) {
     SCOPED_TRACE(c.typed);
     EXPECT_EQ(c.marked, MarkedAfter(c.typed));
     ExpectStatusLine({});
-    TearDown();
+    Restart();
   }
 }
 
 TEST_F(FindFrequencyTest, LastMatchIsShownInTheNumberField) {
   MarkedAfter("438.300");
   const int x1 = 560, y1 = 444, x2 = 599, y2 = 451;
-  EXPECT_EQ(RenderedMask(x1, y1, x2, y2, y1, {{560, "3"}}), TextMask(x1, y1, x2, y2));
+  EXPECT_EQ(FontTextMask(x1, y1, x2, y2, y1, {{560, "3"}}), TextMask(x1, y1, x2, y2));
 }
 
 }  // namespace

@@ -40,12 +40,7 @@ std::string DigiLine(const std::string& call, const std::string& locator,
 }
 
 void QueryScreen::LoadNetwork(const std::string& file_text) {
-  HeadlessReset();
-  dir_ = std::make_unique<TempDir>();
-  ASSERT_TRUE(WriteFileBytes(dir_->File("digimap.dat"), file_text));
-  cwd_ = std::make_unique<ScopedCurrentDir>(dir_->Path());
-  OpenGraphics();
-  ASSERT_TRUE(GraphicsOpen());
+  ASSERT_TRUE(WriteFileBytes(Folder().File("digimap.dat"), file_text));
   SetView(ViewRowForKey('0'));
   SetMapViewPort(true);
   SetFillStyle(SolidFill, 2);
@@ -56,22 +51,10 @@ void QueryScreen::LoadNetwork(const std::string& file_text) {
 }
 
 void QueryScreen::ReplaceFile(const std::string& file_text) {
-  ASSERT_TRUE(WriteFileBytes(dir_->File("digimap.dat"), file_text));
+  ASSERT_TRUE(WriteFileBytes(Folder().File("digimap.dat"), file_text));
 }
 
-void QueryScreen::RemoveFile() { ASSERT_EQ(0, unlink(dir_->File("digimap.dat").c_str())); }
-
-void QueryScreen::TearDown() {
-  if (GraphicsOpen()) CloseGraph();
-  DigiCount = 0;
-  LinkCount = 0;
-  RouteFrom = 0;
-  RouteTo = 0;
-  ClearKeyboardBuffer();
-  HeadlessReset();
-  cwd_.reset();
-  dir_.reset();
-}
+void QueryScreen::RemoveFile() { ASSERT_EQ(0, unlink(Folder().File("digimap.dat").c_str())); }
 
 void QueryScreen::Type(const std::string& text) {
   for (char ch : text) PushKeyCode(static_cast<std::uint8_t>(ch));
@@ -110,26 +93,11 @@ std::vector<bool> QueryScreen::TextMask(int x1, int y1, int x2, int y2) {
   return mask;
 }
 
-std::vector<bool> QueryScreen::RenderedMask(int x1, int y1, int x2, int y2, int y,
-                                            const PlacedTexts& texts) {
-  const std::uint16_t bytes = ImageSize(x1, y1, x2, y2);
-  std::vector<std::uint8_t> saved(bytes);
-  GetImage(x1, y1, x2, y2, saved.data());
-  SetViewPort(x1, y1, x2, y2, true);
-  ClearViewPort();
-  SetMapViewPort(false);
-  SetColor(static_cast<std::uint16_t>(ScreenLayout.ColText));
-  for (const auto& [x, text] : texts) OutTextXY(x, y, text);
-  std::vector<bool> mask = TextMask(x1, y1, x2, y2);
-  PutImage(x1, y1, saved.data(), CopyPut);
-  return mask;
-}
-
 void QueryScreen::ExpectStatusLine(const PlacedTexts& texts) {
   const int y = ScreenLayout.StatusY;
   const std::vector<bool> actual = TextMask(0, y, ScreenPixelsX - 1, ScreenPixelsY - 1);
   const std::vector<bool> expected =
-      RenderedMask(0, y, ScreenPixelsX - 1, ScreenPixelsY - 1, y, texts);
+      FontTextMask(0, y, ScreenPixelsX - 1, ScreenPixelsY - 1, y, texts);
   std::string described;
   for (const auto& [x, text] : texts) described += std::to_string(x) + ":\"" + text + "\" ";
   EXPECT_EQ(expected, actual) << "status line differs from " << described;

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "font_text.h"
+#include "program_fixture.h"
 #include "test_support.h"
 
 namespace kestrel::test {
@@ -20,16 +22,15 @@ std::string DigiLine(const std::string& call, const std::string& locator,
                      const std::string& links, const std::string& description = "",
                      const std::string& kind = " 3", const std::string& frequency = " 438.300");
 
-// Texts placed at an x on one row, as a query writes them.
-using PlacedTexts = std::vector<std::pair<int, std::string>>;
-
-class QueryScreen : public ::testing::Test {
+class QueryScreen : public ProgramFixture {
  protected:
-  void TearDown() override;
+  QueryScreen()
+      : ProgramFixture({Module::Tables, Module::Folder, Module::Keyboard, Module::Headless,
+                        Module::Screen, Module::View}) {}
 
-  // Writes `file_text` as digimap.dat, makes the folder current, opens the
-  // screen, sets the Europe view, paints the map green (so black link lines
-  // show) and loads the digipeaters and links.
+  // Writes `file_text` as digimap.dat in the current folder, sets the Europe
+  // view, paints the map green (so black link lines show) and loads the
+  // digipeaters and links.
   void LoadNetwork(const std::string& file_text);
   // Rewrites digimap.dat after loading, as if someone changed it meanwhile.
   void ReplaceFile(const std::string& file_text);
@@ -49,15 +50,9 @@ class QueryScreen : public ::testing::Test {
 
   // Which pixels of the rectangle hold the text colour.
   static std::vector<bool> TextMask(int x1, int y1, int x2, int y2);
-  // The same mask for `texts` drawn alone at row y; the screen is left as it was.
-  static std::vector<bool> RenderedMask(int x1, int y1, int x2, int y2, int y,
-                                        const PlacedTexts& texts);
   // The status line holds exactly `texts` in the text colour.
   static void ExpectStatusLine(const PlacedTexts& texts);
 
- private:
-  std::unique_ptr<TempDir> dir_;
-  std::unique_ptr<ScopedCurrentDir> cwd_;
 };
 
 }  // namespace kestrel::test

@@ -16,8 +16,6 @@
 namespace kestrel::test {
 namespace {
 
-#ifdef KESTREL_ROUTE_EXE
-
 class RouteAgreementTest : public QueryScreen {
  protected:
   // Asks F6 and the tool for `pairs` random pairs of the loaded list, typing
@@ -82,8 +80,6 @@ TEST_F(RouteAgreementTest, OnTheLargestList) {
   // Routes of 50 digipeaters and more are compared too, though F6 shows none.
   EXPECT_GT(CompareRandomPairs(60, 1000), 20);
 }
-
-#endif
 
 }  // namespace
 }  // namespace kestrel::test

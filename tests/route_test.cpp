@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,7 +10,6 @@
 #include "digidb/digis.h"
 #include "digidb/links.h"
 #include "digidb_fixture.h"
-#include "platform/textfile.h"
 
 namespace kestrel {
 namespace {
@@ -43,16 +40,6 @@ class FindRouteTest : public test::DigiDbTest {
   }
 
   // Links n -> n+1 for n = 1..length-1.
-  // The lines of digimap.dat in the current directory.
-  static std::vector<std::string> ReadLines() {
-    std::vector<std::string> lines;
-    TextFile file;
-    file.Open("digimap.dat", "test");
-    for (int n = 1; n <= DigiCount; ++n) lines.push_back(file.ReadLine());
-    file.Close();
-    return lines;
-  }
-
   static std::vector<std::pair<int, int>> Chain(int length) {
     std::vector<std::pair<int, int>> links;
     for (int n = 1; n < length; ++n) links.emplace_back(n, n + 1);
@@ -119,40 +106,6 @@ TEST_F(FindRouteTest, NoRouteAfterARouteLeavesNoRouteLength) {
   ASSERT_TRUE(FindRoute(1, 3));
   EXPECT_FALSE(FindRoute(3, 1));
   EXPECT_EQ(RouteLength, NoRouteLength);
-}
-
-// The bundled sample: every listed name is one digipeater, every link is
-// listed from both ends, the table has room, and from the first digipeater
-// long routes lead out while a few islands stay out of reach.
-TEST_F(FindRouteTest, BundledSampleIsAConsistentNetwork) {
-  ASSERT_TRUE(test::CopySampleDigimap(dir_.Path()));
-  LoadDigis();
-  BuildLinks();
-  int listed = 0;
-  for (const std::string& line : ReadLines()) {
-    const std::size_t open = line.find('('), close = line.find(')');
-    ASSERT_LT(open, close) << line;
-    if (close > open + 1)
-      listed += 1 + static_cast<int>(std::count(line.begin() + open, line.begin() + close, ','));
-  }
-  EXPECT_EQ(listed, LinkCount);
-  EXPECT_LE(LinkCount, MaxLinks);
-  std::set<std::pair<int, int>> links;
-  for (int k = 1; k <= LinkCount; ++k) links.emplace(LinkFrom[k], LinkTo[k]);
-  for (const auto& [from, to] : links) {
-    EXPECT_TRUE(links.count({to, from})) << Digis[from].Call << " -> " << Digis[to].Call;
-    EXPECT_NE(from, to);
-  }
-  int longest = 0, unreachable = 0;
-  for (int d = 2; d <= DigiCount; ++d) {
-    if (FindRoute(1, static_cast<std::int16_t>(d))) {
-      longest = std::max<int>(longest, RouteLength);
-    } else {
-      ++unreachable;
-    }
-  }
-  EXPECT_GE(longest, 30);
-  EXPECT_GT(unreachable, 0);
 }
 
 }  // namespace

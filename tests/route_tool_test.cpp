@@ -14,8 +14,6 @@
 namespace kestrel::test {
 namespace {
 
-#ifdef KESTREL_ROUTE_EXE
-
 RunResult RouteTool(const std::string& network, const std::vector<std::string>& args) {
   TempDir dir;
   EXPECT_TRUE(WriteFileBytes(dir.File("digimap.dat"), network));
@@ -282,10 +280,6 @@ TEST(RouteToolTest, HelpVersionAndAFailedWrite) {
   EXPECT_EQ(full.status, 2);
   EXPECT_NE(full.err.find("kestrel-route: cannot write the answer"), std::string::npos) << full.err;
 }
-
-#else
-TEST(RouteToolTest, NotBuilt) { GTEST_SKIP() << "kestrel-route is not built"; }
-#endif
 
 }  // namespace
 }  // namespace kestrel::test

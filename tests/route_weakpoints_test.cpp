@@ -18,8 +18,6 @@
 namespace kestrel::test {
 namespace {
 
-#ifdef KESTREL_ROUTE_EXE
-
 using Links = std::vector<std::set<int>>;  // 1-based: the lines each line lists
 using CutOffs = std::map<std::string, std::vector<std::string>>;
 
@@ -254,8 +252,6 @@ TEST(RouteWeakPointsTest, RankedNamedAndCounted) {
   EXPECT_EQ(none.status, 0) << none.err;
   EXPECT_EQ(none.out, "No weak points: no single digipeater or link cuts any digipeater off.\n");
 }
-
-#endif
 
 }  // namespace
 }  // namespace kestrel::test

@@ -183,17 +183,9 @@ TEST(SessionFaults, LengthenedFileIsReadOnlyToDigiCount) {
   EXPECT_FALSE(unchanged[4].pixels == unchanged[3].pixels) << "click on a loaded line";
 }
 
-// The script's file lines may touch the current directory only.
-TEST(SessionFaults, ScriptFileLinesStayInTheCurrentDirectory) {
-  for (const char* line : {"file remove ../digimap.dat", "file remove /etc/passwd",
-                           "file write digimap.dat ../secret", "file write . new.dat",
-                           "file remove ..", "file remove", "file write digimap.dat",
-                           "file copy a b"}) {
-    std::vector<ScriptStep> steps;
-    std::string error;
-    EXPECT_FALSE(ParseScriptLine(line, steps, error)) << line;
-    EXPECT_FALSE(error.empty()) << line;
-  }
+// A file line names a file of the current directory and, for `write`, the
+// file to copy; the lines refused are in the headless script's bad-line table.
+TEST(SessionFaults, ScriptFileWriteLineNamesBothFiles) {
   std::vector<ScriptStep> steps;
   std::string error;
   ASSERT_TRUE(ParseScriptLine("file write digimap.dat short.dat", steps, error)) << error;

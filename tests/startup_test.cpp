@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "small_network.h"
 #include "test_support.h"
 
 namespace kestrel {
@@ -21,7 +22,7 @@ struct Box {
 
 class StartUpTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(test::CopySampleDigimap(dir.Path())); }
+  void SetUp() override { ASSERT_TRUE(test::WriteSmallNetwork(dir.Path())); }
   test::TempDir dir;
 };
 

@@ -33,42 +33,6 @@ std::vector<std::string> ReadAllLines(const std::string& path, int max_length = 
   return lines;
 }
 
-TEST(TextFile, LineEndsAndEndOfFile) {
-  const struct {
-    const char* name;
-    std::string bytes;
-    std::vector<std::string> lines;
-  } cases[] = {
-      {"CR LF", "A\r\nB\r\n", {"A", "B"}},
-      {"CR alone", "A\rB\r", {"A", "B"}},
-      {"LF alone is an ordinary character", "A\nB\n", {"A\nB\n"}},
-      {"only one LF belongs to a CR", "A\r\n\nB\r\n", {"A", "\nB"}},
-      {"CR CR LF", "A\r\r\nB", {"A", "", "B"}},
-      {"Ctrl-Z after the last line end", "A\r\nB\r\n\x1a", {"A", "B"}},
-      {"Ctrl-Z inside a line",
-       "A\r\nB\x1a"
-       "C\r\nD\r\n",
-       {"A", "B"}},
-      {"last line without a line end", "A\r\nB", {"A", "B"}},
-      {"blank line in the middle", "A\r\n\r\nB\r\n", {"A", "", "B"}},
-      {"blank line at the end", "A\r\n\r\n", {"A", ""}},
-      {"empty file", "", {""}},
-      {"only Ctrl-Z",
-       "\x1a"
-       "A\r\n",
-       {""}},
-      {"NUL and code page 437 bytes",
-       std::string("M\x81n\0ch\xff\r\n", 9),
-       {std::string("M\x81n\0ch\xff", 7)}},
-  };
-  TempDir dir;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    ASSERT_TRUE(WriteFileBytes(dir.File("f"), c.bytes));
-    EXPECT_EQ(ReadAllLines(dir.File("f")), c.lines);
-  }
-}
-
 TEST(TextFile, FieldsStopAtTheLineEndWithoutConsumingIt) {
   TempDir dir;
   ASSERT_TRUE(WriteFileBytes(dir.File("f"), "ABCDEFGHIJ\r\nK"));

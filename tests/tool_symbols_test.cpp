@@ -44,7 +44,7 @@ std::string SymbolName(const std::string& line) {
   return line.substr(at + 2);  // past the type letter
 }
 
-[[maybe_unused]] void ExpectListToolOnly(const std::string& exe) {
+void ExpectListToolOnly(const std::string& exe) {
   const test::RunResult nm = test::RunProgram("/usr/bin/env", {"nm", "-C", exe}, ".");
   ASSERT_EQ(nm.status, 0) << "nm -C " << exe << " failed:\n" << nm.err;
 
@@ -67,27 +67,15 @@ std::string SymbolName(const std::string& line) {
 }
 
 TEST(ToolSymbolsTest, CheckLinksNoScreenHostOrImageLibraries) {
-#ifdef KESTREL_CHECK_EXE
   ExpectListToolOnly(KESTREL_CHECK_EXE);
-#else
-  GTEST_SKIP() << "kestrel-check is not built";
-#endif
 }
 
 TEST(ToolSymbolsTest, ExportLinksNoScreenHostOrImageLibraries) {
-#ifdef KESTREL_EXPORT_EXE
   ExpectListToolOnly(KESTREL_EXPORT_EXE);
-#else
-  GTEST_SKIP() << "kestrel-export is not built";
-#endif
 }
 
 TEST(ToolSymbolsTest, RouteLinksNoScreenHostOrImageLibraries) {
-#ifdef KESTREL_ROUTE_EXE
   ExpectListToolOnly(KESTREL_ROUTE_EXE);
-#else
-  GTEST_SKIP() << "kestrel-route is not built";
-#endif
 }
 
 }  // namespace

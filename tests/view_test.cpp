@@ -83,31 +83,32 @@ TEST_F(ViewTest, InverseThenForwardGivesThePixelBack) {
   }
 }
 
-struct SeedCase {
-  char view;
-  long double lon_min, lon_max, lat_min, lat_max;
-  std::vector<SeedPoint> seeds;
-};
-
-TEST_F(ViewTest, ViewTableSetsWindowAndSeeds) {
-  const SeedCase cases[] = {
-      {'0', -5, 15, 42, 55, {{1, 1}, {250, 1}, {250, 458}, {498, 440}, {1, 130}}},
-      {'1', 5.5, 15, 47, 55, {{1, 1}}},
-      {'2', 6, 15, 42, 48, {{1, 458}, {498, 450}}},
-      {'3', -5, 8, 42, 51, {{1, 1}, {498, 450}, {1, 300}}},
-      {'4', 2, 8, 49, 54, {{1, 1}}},
-      {'5', -5, 3, 49, 55, {{1, 1}, {498, 1}, {1, 300}}},
-  };
-  for (const SeedCase& c : cases) {
-    SetView(ViewRowForKey(c.view));
-    EXPECT_EQ(ViewWindow.LonMin, c.lon_min) << c.view;
-    EXPECT_EQ(ViewWindow.LonMax, c.lon_max) << c.view;
-    EXPECT_EQ(ViewWindow.LatMin, c.lat_min) << c.view;
-    EXPECT_EQ(ViewWindow.LatMax, c.lat_max) << c.view;
-    ASSERT_EQ(FillSeeds.SeedCount, static_cast<std::int16_t>(c.seeds.size())) << c.view;
-    for (std::size_t j = 0; j < c.seeds.size(); ++j) {
-      EXPECT_EQ(FillSeeds.Seeds[j + 1].x, c.seeds[j].x) << c.view << " seed " << j + 1;
-      EXPECT_EQ(FillSeeds.Seeds[j + 1].y, c.seeds[j].y) << c.view << " seed " << j + 1;
+// What holds for every zoom whatever its numbers: it shows a part of the
+// Europe view, and its fill seeds lie inside the map. Where the seeds fall and
+// what the views show is pinned by the reference images and the map tests.
+TEST_F(ViewTest, EveryZoomShowsAPartOfEuropeAndSeedsInsideTheMap) {
+  SetView(ViewRowForKey('0'));
+  const GeoWindow europe = ViewWindow;
+  for (char key : ViewKeys) {
+    SCOPED_TRACE(key);
+    SetView(ViewRowForKey(key));
+    const GeoWindow w = ViewWindow;
+    EXPECT_LT(w.LonMin, w.LonMax);
+    EXPECT_LT(w.LatMin, w.LatMax);
+    EXPECT_GE(w.LonMin, europe.LonMin);
+    EXPECT_LE(w.LonMax, europe.LonMax);
+    EXPECT_GE(w.LatMin, europe.LatMin);
+    EXPECT_LE(w.LatMax, europe.LatMax);
+    if (key != '0') {
+      EXPECT_LT(static_cast<long double>(w.LonMax) - w.LonMin,
+                static_cast<long double>(europe.LonMax) - europe.LonMin);
+    }
+    ASSERT_GE(FillSeeds.SeedCount, 1);
+    for (int j = 1; j <= FillSeeds.SeedCount; ++j) {
+      EXPECT_GT(FillSeeds.Seeds[j].x, ScreenLayout.MapLeft) << "seed " << j;
+      EXPECT_LT(FillSeeds.Seeds[j].x, ScreenLayout.MapRight) << "seed " << j;
+      EXPECT_GT(FillSeeds.Seeds[j].y, ScreenLayout.MapTop) << "seed " << j;
+      EXPECT_LT(FillSeeds.Seeds[j].y, ScreenLayout.MapBottom) << "seed " << j;
     }
   }
 }

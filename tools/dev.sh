@@ -30,7 +30,7 @@ install_packages() {
 
 build() {
   local preset=$1
-  [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" >/dev/null
+  tools/configure.sh "$preset"
   cmake --build --preset "$preset"
 }
 
@@ -48,8 +48,9 @@ case "${1:-}" in
     # The same suite once more under AddressSanitizer and UBSan.
     build asan
     ctest --preset asan
-    # A short run of every fuzz target (libFuzzer, clang, ASan and UBSan).
-    tests/fuzz/run_short.sh
+    # Every fuzz target (libFuzzer, clang, ASan and UBSan) replays its corpus,
+    # then runs briefly.
+    FUZZ_SECONDS=${FUZZ_SECONDS:-20} tests/fuzz/run_short.sh
     ;;
   *)
     echo "usage: tools/dev.sh run|test" >&2

@@ -8,9 +8,9 @@ apart and are listed on both sides. The output is the same on every run.
 Usage: tools/make_sample_network.py [OUTPUT]   (default: sample/digimap.dat)
 """
 
+import bisect
 import math
 import os
-import random
 import sys
 import unicodedata
 
@@ -595,6 +595,72 @@ SITES["CH"] = SITES["AT"] = SITES["LU"] = SITES["DE"]
 KIND_WEIGHTS["LU"] = KIND_WEIGHTS["BE"]
 
 
+class SampleRandom:
+    """The sample's own random numbers: a Mersenne Twister (MT19937) seeded
+    from one 32-bit key, with the choice rules written out here, so that the
+    file does not depend on how a Python release implements its random module.
+    """
+
+    def __init__(self, seed):
+        mt = [0] * 624
+        mt[0] = 19650218
+        for i in range(1, 624):
+            mt[i] = (1812433253 * (mt[i - 1] ^ (mt[i - 1] >> 30)) + i) & 0xFFFFFFFF
+        # Mixing in the key (init_by_array with a key of one word).
+        i, j = 1, 0
+        for _ in range(624):
+            mt[i] = ((mt[i] ^ ((mt[i - 1] ^ (mt[i - 1] >> 30)) * 1664525)) + seed + j) & 0xFFFFFFFF
+            i, j = i + 1, 0
+            if i >= 624:
+                mt[0], i = mt[623], 1
+        for _ in range(623):
+            mt[i] = ((mt[i] ^ ((mt[i - 1] ^ (mt[i - 1] >> 30)) * 1566083941)) - i) & 0xFFFFFFFF
+            i += 1
+            if i >= 624:
+                mt[0], i = mt[623], 1
+        mt[0] = 0x80000000
+        self.mt, self.index = mt, 624
+
+    def word(self):
+        """The next 32-bit output."""
+        mt = self.mt
+        if self.index >= 624:
+            for k in range(624):
+                y = (mt[k] & 0x80000000) | (mt[(k + 1) % 624] & 0x7FFFFFFF)
+                mt[k] = mt[(k + 397) % 624] ^ (y >> 1) ^ (0x9908B0DF if y & 1 else 0)
+            self.index = 0
+        y = mt[self.index]
+        self.index += 1
+        y ^= y >> 11
+        y ^= (y << 7) & 0x9D2C5680
+        y ^= (y << 15) & 0xEFC60000
+        return y ^ (y >> 18)
+
+    def random(self):
+        """A float in [0, 1) from 53 bits of two words."""
+        a, b = self.word() >> 5, self.word() >> 6
+        return (a * 67108864.0 + b) * (1.0 / 9007199254740992.0)
+
+    def below(self, n):
+        """An integer in [0, n), by rejection on the fewest bits that hold n."""
+        bits = n.bit_length()
+        while True:
+            r = self.word() >> (32 - bits)
+            if r < n:
+                return r
+
+    def choice(self, items):
+        return items[self.below(len(items))]
+
+    def weighted(self, weights):
+        """A key of `weights` (key -> whole-number weight, in their order)."""
+        keys = list(weights)
+        cumulative = []
+        for key in keys:
+            cumulative.append((cumulative[-1] if cumulative else 0) + weights[key])
+        return keys[bisect.bisect(cumulative, self.random() * cumulative[-1], 0, len(keys) - 1)]
+
+
 def read_towns():
     towns = []
     for row in TOWNS.strip().splitlines():
@@ -793,7 +859,7 @@ def cp437(text):
 def main():
     out_path = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "..", "sample", "digimap.dat")
-    rng = random.Random(19920614)
+    rng = SampleRandom(19920614)
     towns = read_towns()
     taken = set()
     for index, town in enumerate(towns):
@@ -808,7 +874,7 @@ def main():
     for index, town in enumerate(towns):
         country = town["region"][:2]
         weights = KIND_WEIGHTS[country]
-        kind = rng.choices(list(weights), list(weights.values()))[0]
+        kind = rng.weighted(weights)
         if kind in (" 2", " 8"):
             frequency, extra = rng.choice(FREQUENCIES["bbs"]), "  1"
         elif rng.random() < 0.08:

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets (preset `fuzz`: clang, libFuzzer, ASan, UBSan) and
-# runs each one for a short while, all at the same time, starting from its seed
-# corpus. Prints one line per target with its execution count; exits non-zero
-# when any target reports a finding or does not run.
+# Builds the fuzz targets (preset `fuzz`: clang, libFuzzer, ASan, UBSan), lets
+# each replay its seed corpus, then runs each one for a short while, all at the
+# same time, starting from that corpus. Prints one line per target with its
+# execution count; exits non-zero when a seed fails, or any target reports a
+# finding or does not run.
 #   FUZZ_SECONDS=600 tests/fuzz/run_short.sh    # longer runs
 set -uo pipefail
 
@@ -11,15 +12,25 @@ cd "$here"
 seconds=${FUZZ_SECONDS:-60}
 targets=(fuzz_loader fuzz_links fuzz_draw fuzz_script fuzz_route)
 
-[ -f build/fuzz/build.ninja ] || cmake --preset fuzz >/dev/null || exit 1
+tools/configure.sh fuzz || exit 1
 cmake --build --preset fuzz --target "${targets[@]}" >/dev/null || {
   echo "fuzz: build failed" >&2
   exit 1
 }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kestrel-fuzz-run.XXXXXX")
+trap 'rm -rf "$work"' EXIT
 findings="$here/build/fuzz/findings"
 mkdir -p "$findings"
+
+# Every seed once, so that an input that once failed and was kept fails again.
+for t in "${targets[@]}"; do
+  build/fuzz/tests/fuzz/$t -runs=0 "tests/fuzz/corpus/$t" >"$work/$t.replay.log" 2>&1 || {
+    echo "$t: a seed of tests/fuzz/corpus/$t fails; log follows" >&2
+    grep -E 'ERROR|SUMMARY|runtime error|Test unit written' "$work/$t.replay.log" | head -20 >&2
+    exit 1
+  }
+done
 
 declare -A pids
 for t in "${targets[@]}"; do
@@ -45,5 +56,4 @@ for t in "${targets[@]}"; do
     grep -E 'ERROR|SUMMARY|broken invariant|runtime error|Test unit written' "$work/$t.log" | head -20
   fi
 done
-rm -rf "$work"
 exit "$failed"

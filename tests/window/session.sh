@@ -5,7 +5,8 @@
 # entry, panel and map clicks, full screen with F11, resized windows, F10).
 # After every step the window's contents are grabbed, scaled back by the
 # window's whole-number factor and compared pixel for pixel with the shot
-# kestrel-headless takes after the same step.
+# kestrel-headless takes after the same step; the grab is repeated until the
+# two agree or ten seconds have passed (tests/window/support/waits.sh).
 # Usage: session.sh KESTREL KESTREL_HEADLESS SOURCE_DIR
 set -euo pipefail
 
@@ -37,9 +38,9 @@ steps=(
   "map_click|click 247 94|click 247 94"
   "umlaut|key F4; type ö|key F4/type ö"
   "umlaut_enter|key Return|key Enter"
-  "fullscreen|key F11|"
+  "fullscreen|key F11; wait_until 10 geometry_is \$window 1920x1080|"
   "fullscreen_click|click 520 183|click 520 183"
-  "windowed|key F11|"
+  "windowed|key F11; wait_until 10 geometry_is_not \$window 1920x1080|"
   "resized_small|resize 1000 700|"
   "small_click|click 520 273|click 520 273"
   "small_f3|click 520 73|click 520 73"
@@ -62,59 +63,38 @@ printf '%s\n' "${steps[@]}" >"$work/steps.txt"
 
 cat >"$work/session_inner.sh" <<'INNER'
 set -euo pipefail
-kestrel=$1 work=$2
+kestrel=$1 work=$2 source_dir=$3
+source "$source_dir/tests/window/support/waits.sh"
 cd "$work/window"
 setxkbmap de
 openbox >/dev/null 2>&1 &
 wm=$!
-sleep 1
+wait_until 20 window_manager_running || { echo "openbox did not start" >&2; exit 1; }
 timeout 120 "$kestrel" >out.txt 2>err.txt &
 pid=$!
-window=$(timeout 20 xdotool search --sync --name '^KESTREL$' | head -n 1)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^KESTREL$' | head -n 1)
 xdotool windowfocus --sync "$window" 2>/dev/null || true
-failures=0
 
-geometry() { xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p'; }
-# The fit of 640x480 into the window as "scale left top".
-fit() {
-  local w h s
-  IFS=x read -r w h <<<"$(geometry)"
-  s=$(( w / 640 < h / 480 ? w / 640 : h / 480 ))
-  [ "$s" -ge 1 ] || s=1
-  echo "$s $(( (w - 640 * s) / 2 )) $(( (h - 480 * s) / 2 ))"
-}
 key() { xdotool key --delay 50 "$@"; }
 type() { xdotool type --delay 50 "$*"; }
 click() {
   local s l t
-  read -r s l t <<<"$(fit)"
-  xdotool mousemove --window "$window" $(( l + $1 * s + s / 2 )) $(( t + $2 * s + s / 2 ))
-  sleep 0.2
+  read -r s l t <<<"$(window_fit "$window")"
+  xdotool mousemove --sync --window "$window" $(( l + $1 * s + s / 2 )) $(( t + $2 * s + s / 2 ))
   xdotool click 1
 }
-resize() { xdotool windowsize --sync "$window" "$1" "$2" 2>/dev/null || xdotool windowsize "$window" "$1" "$2"; sleep 0.5; }
-
-# Grabs the window until two grabs in a row agree, then scales it back.
-grab() {
-  local s l t previous="" current
-  for _ in $(seq 1 30); do
-    sleep 0.3
-    read -r s l t <<<"$(fit)"
-    import -window "$window" raw.png
-    convert raw.png -crop "$((640 * s))x$((480 * s))+$l+$t" +repage -sample 640x480\! current.png
-    current=$(md5sum <current.png)
-    [ "$current" = "$previous" ] && break
-    previous=$current
-  done
-  mv current.png "$1"
+resize() {
+  xdotool windowsize "$window" "$1" "$2"
+  wait_until 10 geometry_is "$window" "$1x$2" || true
 }
 
-sleep 0.5
-echo "start $(geometry)" >>log.txt
+wait_until 10 geometry_is "$window" 1280x960 || true
+echo "start $(window_geometry "$window")" >>log.txt
 while IFS='|' read -r name actions _; do
   if [ -n "$actions" ]; then eval "$actions"; fi
-  grab "$name.png"
-  echo "$name $(geometry) $(fit)" >>log.txt
+  # A frame that never matches is kept as grabbed; the comparison below reports it.
+  wait_until 10 frame_shows "$window" "$work/headless/$name.png" "$name.png" || true
+  echo "$name $(window_geometry "$window") $(window_fit "$window")" >>log.txt
 done <"$work/steps.txt"
 key F10
 status=0
@@ -123,7 +103,7 @@ echo "$status" >status.txt
 kill "$wm" 2>/dev/null || true
 INNER
 
-xvfb-run -a -s "-screen 0 1920x1080x24" bash "$work/session_inner.sh" "$kestrel" "$work" ||
+xvfb-run -a -s "-screen 0 1920x1080x24" bash "$work/session_inner.sh" "$kestrel" "$work" "$source_dir" ||
   { echo "FAIL: window session script failed" >&2; exit 1; }
 
 fail=0

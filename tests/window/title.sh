@@ -3,20 +3,22 @@
 # scale 2 on a 1920x1080 screen, shows the title, takes a real key press,
 # ends with F10 and with the window's close button, each with status 0 and
 # "Programmende"; without an X server it ends with the BGI error, status 1.
+# Each key goes in once the window shows the frame kestrel-headless shows at
+# that point (tests/window/support/waits.sh).
 # Usage: title.sh KESTREL KESTREL_HEADLESS SOURCE_DIR
 set -euo pipefail
 
 kestrel=$1
-source_dir=$3
+headless=$(realpath "$2")
+source_dir=$(realpath "$3")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-if [ -f "$source_dir/sample/digimap.dat" ]; then
-  cp "$source_dir/sample/digimap.dat" "$work/digimap.dat"
-else
-  printf 'DB0AA  JO62QM TN 438.300 DB0BB\r\nDB0BB  JO62RM FN 438.325 DB0AA\r\n' >"$work/digimap.dat"
-fi
+cp "$source_dir/sample/digimap.dat" "$work/digimap.dat"
 cc -o "$work/close_window" "$source_dir/tests/window/close_window.c" -lX11
+# The frames to wait for: the title, and the first map.
+printf 'shot title.png\nkey Enter\nshot map.png\nkey F10\n' >"$work/frames.script"
+(cd "$work" && "$headless" frames.script >/dev/null 2>&1) || { echo "FAIL: headless run failed" >&2; exit 1; }
 
 fail() {
   echo "FAIL: $*" >&2
@@ -33,17 +35,18 @@ grep -q "BGI Error: Graphics not initialized (use InitGraph)" "$work/out.txt" ||
 # Under Xvfb: one session ended by F10, one by the close button.
 cat >"$work/session.sh" <<'INNER'
 set -euo pipefail
-kestrel=$1 how=$2 work=$3
+kestrel=$1 how=$2 work=$3 source_dir=$4
+source "$source_dir/tests/window/support/waits.sh"
 cd "$work"
 timeout 60 "$kestrel" >out.txt 2>err.txt &
 pid=$!
-window=$(timeout 20 xdotool search --sync --name '^KESTREL$' | head -n 1)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^KESTREL$' | head -n 1)
 xdotool windowfocus --sync "$window" 2>/dev/null || true
-geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
-echo "$geometry" >geometry.txt
-sleep 0.5
+wait_until 10 geometry_is "$window" 1280x960 || true
+window_geometry "$window" >geometry.txt
+wait_until 20 frame_shows "$window" title.png grab.png || { echo "no title frame" >&2; exit 1; }
 xdotool key Return
-sleep 0.5
+wait_until 20 frame_shows "$window" map.png grab.png || { echo "no map frame" >&2; exit 1; }
 if [ "$how" = f10 ]; then
   xdotool key F10
 else
@@ -56,7 +59,7 @@ INNER
 
 for how in f10 close; do
   rm -f "$work/status.txt" "$work/out.txt"
-  xvfb-run -a -s "-screen 0 1920x1080x24" bash "$work/session.sh" "$kestrel" "$how" "$work" ||
+  xvfb-run -a -s "-screen 0 1920x1080x24" bash "$work/session.sh" "$kestrel" "$how" "$work" "$source_dir" ||
     fail "$how: session script failed"
   [ "$(cat "$work/geometry.txt")" = "1280x960" ] || fail "$how: window $(cat "$work/geometry.txt"), expected 1280x960"
   [ "$(cat "$work/status.txt")" = 0 ] || fail "$how: status $(cat "$work/status.txt"), expected 0"

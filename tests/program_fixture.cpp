@@ -1,0 +1,121 @@
+// Starting and putting back the program's modules (see program_fixture.h).
+#include "program_fixture.h"
+
+#include "digidb/digis.h"
+#include "digidb/links.h"
+#include "digidb/route.h"
+#include "map/view.h"
+#include "mouse/cursor.h"
+#include "mouse/mouse.h"
+#include "platform/graphics.h"
+#include "platform/host_headless.h"
+#include "platform/keyboard.h"
+#include "platform/mousedriver.h"
+#include "queries/autorouting.h"
+#include "screen/layout.h"
+
+namespace kestrel::test {
+
+namespace {
+
+struct SavedTables {
+  decltype(Digis) digis = Digis;
+  std::int16_t digi_count = DigiCount;
+  decltype(LinkFrom) link_from = LinkFrom;
+  decltype(LinkTo) link_to = LinkTo;
+  decltype(LinkCost) link_cost = LinkCost;
+  std::int16_t link_count = LinkCount;
+  decltype(RouteList) route_list = RouteList;
+  std::int16_t route_length = RouteLength;
+  std::int16_t route_from = RouteFrom, route_to = RouteTo;
+
+  void PutBack() const {
+    Digis = digis;
+    DigiCount = digi_count;
+    LinkFrom = link_from;
+    LinkTo = link_to;
+    LinkCost = link_cost;
+    LinkCount = link_count;
+    RouteList = route_list;
+    RouteLength = route_length;
+    RouteFrom = route_from;
+    RouteTo = route_to;
+  }
+};
+
+void EmptyTables() {
+  for (int n = 1; n <= DigiCount; ++n) Digis[n] = Digipeater{};
+  DigiCount = 0;
+  LinkCount = 0;
+  RouteFrom = 0;
+  RouteTo = 0;
+}
+
+}  // namespace
+
+void ProgramFixture::Start() {
+  for (Module module : modules_) {
+    switch (module) {
+      case Module::Tables: {
+        auto saved = std::make_shared<SavedTables>();
+        EmptyTables();
+        undo_.push_back([saved] { saved->PutBack(); });
+        break;
+      }
+      case Module::Folder: {
+        auto cwd = std::make_shared<ScopedCurrentDir>(folder_.Path());
+        undo_.push_back([cwd]() mutable { cwd.reset(); });
+        break;
+      }
+      case Module::Headless:
+        HeadlessReset();
+        ResetInt33Calls();
+        undo_.push_back([] {
+          HeadlessReset();
+          ResetInt33Calls();
+        });
+        break;
+      case Module::Screen:
+        OpenGraphics();
+        ASSERT_TRUE(GraphicsOpen());
+        undo_.push_back([] {
+          if (GraphicsOpen()) CloseGraph();
+        });
+        break;
+      case Module::View: {
+        const GeoWindow window = ViewWindow;
+        const SeedSet seeds = FillSeeds;
+        SetView(ViewRowForKey('0'));
+        undo_.push_back([window, seeds] {
+          ViewWindow = window;
+          FillSeeds = seeds;
+        });
+        break;
+      }
+      case Module::Mouse: {
+        const MouseRecord mouse = MouseState;
+        const CursorRecord cursor = CursorState;
+        undo_.push_back([mouse, cursor] {
+          ReleaseCursorImages();
+          MouseState = mouse;
+          CursorState = cursor;
+        });
+        break;
+      }
+      case Module::Keyboard:
+        ClearKeyboardBuffer();
+        undo_.push_back([] { ClearKeyboardBuffer(); });
+        break;
+    }
+  }
+}
+
+void ProgramFixture::Stop() {
+  while (!undo_.empty()) {
+    const std::function<void()> undo = std::move(undo_.back());
+    undo_.pop_back();
+    undo();
+  }
+}
+
+}  // namespace kestrel::test
