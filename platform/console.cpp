@@ -37,6 +37,25 @@ std::string Cp437ToUtf8(const std::string& cp437_text) {
   return out;
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 character at `i`, or 0 when the byte
+// there starts none (a stray continuation byte, a bad lead byte, a lead byte
+// whose continuation bytes are missing).
+std::size_t Utf8Length(const std::string& text, std::size_t i) {
+  const auto lead = static_cast<unsigned char>(text[i]);
+  const std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4                          ? 4
+                                                                                     : 0;
+  if (length == 0 || i + length > text.size()) return 0;
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 0;
+  }
+  return length;
+}
+
+}  // namespace
+
 std::string Utf8ToCp437(const std::string& utf8_text) {
   std::string out;
   std::size_t i = 0;
@@ -47,17 +66,18 @@ std::string Utf8ToCp437(const std::string& utf8_text) {
       ++i;
       continue;
     }
-    std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    if (i + length > utf8_text.size()) length = utf8_text.size() - i;
+    const std::size_t length = Utf8Length(utf8_text, i);
+    if (length == 0) {
+      ++i;
+      continue;
+    }
     const std::string_view character(utf8_text.data() + i, length);
-    char mapped = '?';
     for (std::size_t k = 0; k < kUpperHalf.size(); ++k) {
       if (kUpperHalf[k] == character) {
-        mapped = static_cast<char>(0x80 + k);
+        out.push_back(static_cast<char>(0x80 + k));
         break;
       }
     }
-    out.push_back(mapped);
     i += length;
   }
   return out;

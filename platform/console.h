@@ -10,8 +10,9 @@ void ConsoleWriteLine(const std::string& cp437_text);
 void ConsoleFlush();
 
 // Code page 437 to UTF-8 and back, for every host and tool that crosses
-// between the program's 8-bit text and the outside world. Characters with no
-// code page 437 form become '?'.
+// between the program's 8-bit text and the outside world. A character with
+// no code page 437 form is dropped, and so is each byte that starts no
+// well-formed UTF-8 character, alone: the bytes behind it are read as usual.
 std::string Cp437ToUtf8(const std::string& cp437_text);
 std::string Utf8ToCp437(const std::string& utf8_text);
 

@@ -35,6 +35,14 @@ TEST(HeadlessScript, KeyLinesGiveThePcKeyCodes) {
       {"key a", {'a'}},            {"key ö", {0x94}},           {"key  ", {' '}},
       {"key F2\r", {0, 0x3C}},     {"type Zürich ß", {'Z', 0x81, 'r', 'i', 'c', 'h', ' ', 0xE1}},
       {"type  two", {' ', 't', 'w', 'o'}},
+      // Characters without a code page 437 form are dropped, and each byte
+      // that starts no UTF-8 character is dropped alone.
+      {"type a€b", {'a', 'b'}},
+      {"type ßü", {0xE1, 0x81}},
+      {"type \xC3" "D", {'D'}},
+      {"type \x80\xFF" "x\xE2\x82", {'x'}},
+      {"type \xF0\x9F\x98\x80!", {'!'}},
+      {"type \xE2\x82" "F", {'F'}},
       {"code 0 0x3B 65 0xff", {0, 0x3B, 65, 255}},
   };
   for (const KeyLineCase& c : cases) {
