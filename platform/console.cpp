@@ -1,8 +1,13 @@
 // Console output and the code page 437 <-> UTF-8 conversion.
 #include "platform/console.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 namespace kestrel {
@@ -89,5 +94,40 @@ void ConsoleWriteLine(const std::string& cp437_text) {
 }
 
 void ConsoleFlush() { std::fflush(stdout); }
+
+void GuardStandardStreams() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+    const int stand_in = ::open("/dev/null", O_RDONLY);
+    if (stand_in >= 0 && stand_in != fd) {
+      ::dup2(stand_in, fd);
+      ::close(stand_in);
+    }
+  }
+}
+
+namespace {
+
+// Flushes and closes `stream`; 0 when all its output arrived, or else the
+// system's error number (EIO when the failure lies back in an earlier write).
+int CloseStream(std::FILE* stream) {
+  int code = 0;
+  if (std::fflush(stream) != 0) code = errno;
+  if (code == 0 && std::ferror(stream)) code = EIO;
+  if (std::fclose(stream) != 0 && code == 0) code = errno;
+  return code;
+}
+
+}  // namespace
+
+int FinishStandardStreams(int status) {
+  const int out_code = CloseStream(stdout);
+  if (out_code != 0) {
+    std::fprintf(stderr, "%s: standard output could not be written: %s\n", program_invocation_short_name,
+                 std::strerror(out_code));
+  }
+  const int err_code = CloseStream(stderr);
+  return (out_code != 0 || err_code != 0) && status == 0 ? 2 : status;
+}
 
 }  // namespace kestrel

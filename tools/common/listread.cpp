@@ -1,6 +1,7 @@
 // Reading the list for the maintainers' tools.
 #include "tools/common/listread.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -38,8 +39,12 @@ bool ReadListOrSay(const std::string& file, const std::string& tool, ListLines& 
     list = ReadList(file, tool);
     return true;
   } catch (const FileError& failure) {
-    std::fprintf(stderr, "%s: %s cannot be read: %s (error %d)\n", tool.c_str(), file.c_str(),
-                 std::strerror(failure.Code), failure.Code);
+    // The text files refuse anything but a regular file with EINVAL: a pipe
+    // or a device could not be read a second time, a device perhaps never to
+    // an end.
+    const std::string reason = failure.Code == EINVAL ? "not a regular file" : std::strerror(failure.Code);
+    std::fprintf(stderr, "%s: %s cannot be read: %s (error %d)\n", tool.c_str(), file.c_str(), reason.c_str(),
+                 failure.Code);
     return false;
   }
 }

@@ -18,7 +18,9 @@ struct ListLines {
 ListLines ReadList(const std::string& file, const std::string& tool);
 
 // Runs ReadList; on a failure writes "TOOL: FILE cannot be read: REASON
-// (error N)" to standard error and returns false.
+// (error N)" to standard error and returns false. A pipe, a FIFO or a device
+// is refused this way ("not a regular file"): ReadList reads the file three
+// times, so only a regular file gives one answer.
 bool ReadListOrSay(const std::string& file, const std::string& tool, ListLines& list);
 
 }  // namespace kestrel
