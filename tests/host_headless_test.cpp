@@ -283,6 +283,17 @@ TEST(HeadlessProgram, CommandLineAndScriptErrorsEndWithStatusTwo) {
   EXPECT_EQ(no_script.status, 2);
 }
 
+// On the map a '?' would open F5's entry and swallow the F10 behind it.
+TEST(HeadlessProgram, CharactersWithoutACodePage437FormOpenNothing) {
+  test::TempDir dir;
+  ASSERT_TRUE(test::CopySampleDigimap(dir.Path()));
+  for (const char* typed : {"\u20ac", "\xC3", "\xFF"}) {
+    const test::RunResult run = test::RunHeadless(dir.Path(), std::string("key Enter\ntype ") + typed + "\nkey F10\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Programmende\n") << typed;
+  }
+}
+
 TEST(HeadlessProgram, NoDisplayEndsWithTheBgiError) {
   test::TempDir dir;
   ASSERT_TRUE(test::CopySampleDigimap(dir.Path()));

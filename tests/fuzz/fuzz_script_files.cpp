@@ -87,11 +87,15 @@ void RunStep(const ScriptStep& step) {
       break;
     }
     case ScriptStep::Kind::Shot: {
-      // A shot writes where it is told, through links and into FIFOs too;
-      // here it gets only names that stay in the folder, and a frame of its
-      // own, written as `shot` writes the screen.
+      // A shot writes where it is told, through links, hard links and into
+      // FIFOs too; here it gets only names that stay in the folder, and a
+      // frame of its own, written as `shot` writes the screen.
       const char kind = KindOf(step.file);
-      if (step.file.find('/') != std::string::npos || (kind != 'r' && kind != '-' && kind != 'd')) break;
+      struct stat status;
+      const bool hard_linked = ::lstat(step.file.c_str(), &status) == 0 && status.st_nlink > 1 && kind == 'r';
+      if (step.file.find('/') != std::string::npos || hard_linked || (kind != 'r' && kind != '-' && kind != 'd')) {
+        break;
+      }
       static const std::vector<std::uint8_t> frame(640 * 480, 3);
       const bool written = WriteIndexedPng(step.file, frame.data(), 640, 480);
       FUZZ_CHECK(written == (kind != 'd'));
