@@ -130,6 +130,14 @@ TEST(CheckTest, EachMistakeGivesItsLine) {
        "digimap.dat:3: error: call DB0AAA is used on 3 lines: also on lines 1, 4", 1},
       {"entry repeated on a line", {Entry("DB0AAA", "JN58SD ", "(DB0BBB,DB0XYZ,DB0XYZ,DB0XYZ),x"), B},
        "digimap.dat:1: warning: link to DB0XYZ: no digipeater has this call (3 times in the list)", 0},
+      {"one side only, to a shared call",
+       {Entry("DB0AAA", "JN58SD ", "(DB0XXX),x"), Entry("DB0XXX", "JO62QM ", "(),x"), Entry("DB0XXX", "JO62QN ", "(),x")},
+       "digimap.dat:1: warning: DB0AAA links to 2 digipeaters called DB0XXX (lines 2, 3), but none of them lists "
+       "DB0AAA: routes use these links in one direction only", 1},
+      {"long hops, to a shared call",
+       {Entry("DB0AAA", "JN58SD ", "(DB0XXX),x"), Entry("DB0XXX", "JO62QM ", "(),x"), Entry("DB0XXX", "JO62QN ", "(),x")},
+       "digimap.dat:1: warning: 2 links of DB0AAA to digipeaters called DB0XXX (lines 2, 3) are up to 508 km long, "
+       "more than a radio hop of 150 km: is a locator wrong?", 1},
       {"empty line", {A, B, ""},
        "digimap.dat:3: warning: empty line: the map still counts it as digipeater 3, with no call "
        "and no position", 0},

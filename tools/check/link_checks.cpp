@@ -171,7 +171,7 @@ void CheckBothSides(const ListedNames& names, Findings& out) {
       } else if (one_sided.size() > 1) {
         out.push_back({a, false,
                        ShownCall(a) + " links to " + Counted(static_cast<int>(one_sided.size()), "digipeater") +
-                           " by " + listed.text + " (lines " + LineList(one_sided) + "), but none of them lists " +
+                           " called " + listed.text + " (lines " + LineList(one_sided) + "), but none of them lists " +
                            ShownCall(a) + ": routes use these links in one direction only"});
       }
     }
@@ -205,8 +205,8 @@ void CheckHopLengths(const ListedNames& names, const std::set<int>& misplaced, F
                            " km: is a locator wrong?"});
       } else if (long_hops.size() > 1) {
         out.push_back({a, false,
-                       Counted(static_cast<int>(long_hops.size()), "link") + " of " + ShownCall(a) + " by " +
-                           listed.text + " (lines " + LineList(long_hops) + ") are up to " + WholeKm(longest) +
+                       Counted(static_cast<int>(long_hops.size()), "link") + " of " + ShownCall(a) +
+                           " to digipeaters called " + listed.text + " (lines " + LineList(long_hops) + ") are up to " + WholeKm(longest) +
                            " km long, more than a radio hop of " + WholeKm(LongestHopKm) +
                            " km: is a locator wrong?"});
       }
