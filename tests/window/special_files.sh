@@ -5,8 +5,8 @@
 # the close button pressed right after ends it all the same. With the swap
 # done and an entry open, the close button ends it with status 0 and
 # "Programmende". Typed characters without a code page 437 form (the euro
-# sign on the map) are dropped instead of opening F5's entry; lost standard
-# output gives status 2.
+# sign on the map) are dropped instead of opening F5's entry; standard output
+# full or closed gives status 2.
 # Usage: special_files.sh KESTREL KESTREL_HEADLESS SOURCE_DIR
 set -euo pipefail
 
@@ -111,17 +111,23 @@ xdotool key F10
 finish_within_a_second
 expect "euro sign on the map" 0 "Programmende"
 
-# Lost standard output.
-fresh
-(cd "$work/run" && exec timeout 60 "$kestrel" >/dev/full 2>err.txt) &
-pid=$!
-window=$(timeout 20 xdotool search --sync --name '^KESTREL$' | head -n 1)
-sleep 0.5
-"$close_window" "$window"
-finish_within_a_second
-[ "$status" = 2 ] || fail "standard output full: status $status, expected 2"
-grep -q "kestrel: standard output could not be written" "$work/run/err.txt" ||
-  fail "standard output full: no message on standard error"
+# Lost standard output: "Programmende" cannot be written.
+for lost in full closed; do
+  fresh
+  if [ $lost = full ]; then
+    (cd "$work/run" && exec timeout 60 "$kestrel" >/dev/full 2>err.txt) &
+  else
+    (cd "$work/run" && exec timeout 60 "$kestrel" >&- 2>err.txt) &
+  fi
+  pid=$!
+  window=$(timeout 20 xdotool search --sync --name '^KESTREL$' | head -n 1)
+  sleep 0.5
+  "$close_window" "$window"
+  finish_within_a_second
+  [ "$status" = 2 ] || fail "standard output $lost: status $status, expected 2"
+  grep -q "kestrel: standard output could not be written" "$work/run/err.txt" ||
+    fail "standard output $lost: no message on standard error"
+done
 
 exit $failures
 INNER
