@@ -5,12 +5,14 @@
 # the close button pressed right after ends it all the same. With the swap
 # done and an entry open, the close button ends it with status 0 and
 # "Programmende". Typed characters without a code page 437 form (the euro
-# sign on the map) are dropped instead of opening F5's entry; standard output
+# sign on the map) are dropped instead of opening F5's entry, and ß and ü
+# typed into an entry show as kestrel-headless shows them; standard output
 # full or closed gives status 2.
 # Usage: special_files.sh KESTREL KESTREL_HEADLESS SOURCE_DIR
 set -euo pipefail
 
 kestrel=$(realpath "$1")
+headless=$(realpath "$2")
 source_dir=$(realpath "$3")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -18,7 +20,7 @@ cc -o "$work/close_window" "$source_dir/tests/window/close_window.c" -lX11
 
 cat >"$work/inner.sh" <<'INNER'
 set -euo pipefail
-kestrel=$1 work=$2 source_dir=$3
+kestrel=$1 work=$2 source_dir=$3 headless=$4
 close_window=$work/close_window
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
@@ -111,6 +113,37 @@ xdotool key F10
 finish_within_a_second
 expect "euro sign on the map" 0 "Programmende"
 
+# Umlauts, sharp s and the euro sign typed into F4's entry: the window shows
+# the entry pixel for pixel as kestrel-headless does after `type` with the
+# same characters and an invalid byte among them, both dropping the euro sign
+# and the byte.
+fresh
+printf 'key Enter\nkey F4\ntype \303\237\342\202\254\303\274\303D\nshot typed.png\nkey Esc\nkey F10\n' >"$work/typed.script"
+(cd "$work/run" && "$headless" "$work/typed.script" >/dev/null 2>&1) || fail "typed: headless run failed"
+start
+xdotool key Return
+sleep 0.3
+xdotool key F4
+sleep 0.3
+xdotool type --delay 50 'ß€üD'
+# Grabbed until two grabs agree; at scale 2 the window is the screen doubled.
+for _ in $(seq 1 30); do
+  sleep 0.3
+  import -window "$window" "$work/raw.png"
+  convert "$work/raw.png" -sample 640x480\! "$work/grab.png"
+  current=$(md5sum <"$work/grab.png")
+  [ "$current" = "${previous:-}" ] && break
+  previous=$current
+done
+[ "$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')" = 1280x960 ] || fail "typed: window not at scale 2"
+differing=$(compare -metric AE "$work/grab.png" "$work/run/typed.png" null: 2>&1 || true)
+[ "$differing" = 0 ] || fail "typed: $differing pixels differ from the headless entry"
+xdotool key Escape
+sleep 0.2
+xdotool key F10
+finish_within_a_second
+expect "typed" 0 "Programmende"
+
 # Lost standard output: "Programmende" cannot be written.
 for lost in full closed; do
   fresh
@@ -132,6 +165,6 @@ done
 exit $failures
 INNER
 
-xvfb-run -a -s "-screen 0 1920x1080x24" bash -c 'setxkbmap de; bash "$@"' _ "$work/inner.sh" "$kestrel" "$work" "$source_dir" ||
+xvfb-run -a -s "-screen 0 1920x1080x24" bash -c 'setxkbmap de; bash "$@"' _ "$work/inner.sh" "$kestrel" "$work" "$source_dir" "$headless" ||
   { echo "FAIL: window special-file test" >&2; exit 1; }
 echo "window special-file test passed"
