@@ -1,8 +1,13 @@
 // Console output and the code page 437 <-> UTF-8 conversion.
 #include "platform/console.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 namespace kestrel {
@@ -37,6 +42,25 @@ std::string Cp437ToUtf8(const std::string& cp437_text) {
   return out;
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 character at `i`, or 0 when the byte
+// there starts none (a stray continuation byte, a bad lead byte, a lead byte
+// whose continuation bytes are missing).
+std::size_t Utf8Length(const std::string& text, std::size_t i) {
+  const auto lead = static_cast<unsigned char>(text[i]);
+  const std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4                          ? 4
+                                                                                     : 0;
+  if (length == 0 || i + length > text.size()) return 0;
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 0;
+  }
+  return length;
+}
+
+}  // namespace
+
 std::string Utf8ToCp437(const std::string& utf8_text) {
   std::string out;
   std::size_t i = 0;
@@ -47,17 +71,18 @@ std::string Utf8ToCp437(const std::string& utf8_text) {
       ++i;
       continue;
     }
-    std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    if (i + length > utf8_text.size()) length = utf8_text.size() - i;
+    const std::size_t length = Utf8Length(utf8_text, i);
+    if (length == 0) {
+      ++i;
+      continue;
+    }
     const std::string_view character(utf8_text.data() + i, length);
-    char mapped = '?';
     for (std::size_t k = 0; k < kUpperHalf.size(); ++k) {
       if (kUpperHalf[k] == character) {
-        mapped = static_cast<char>(0x80 + k);
+        out.push_back(static_cast<char>(0x80 + k));
         break;
       }
     }
-    out.push_back(mapped);
     i += length;
   }
   return out;
@@ -69,5 +94,40 @@ void ConsoleWriteLine(const std::string& cp437_text) {
 }
 
 void ConsoleFlush() { std::fflush(stdout); }
+
+void GuardStandardStreams() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+    const int stand_in = ::open("/dev/null", O_RDONLY);
+    if (stand_in >= 0 && stand_in != fd) {
+      ::dup2(stand_in, fd);
+      ::close(stand_in);
+    }
+  }
+}
+
+namespace {
+
+// Flushes and closes `stream`; 0 when all its output arrived, or else the
+// system's error number (EIO when the failure lies back in an earlier write).
+int CloseStream(std::FILE* stream) {
+  int code = 0;
+  if (std::fflush(stream) != 0) code = errno;
+  if (code == 0 && std::ferror(stream)) code = EIO;
+  if (std::fclose(stream) != 0 && code == 0) code = errno;
+  return code;
+}
+
+}  // namespace
+
+int FinishStandardStreams(int status) {
+  const int out_code = CloseStream(stdout);
+  if (out_code != 0) {
+    std::fprintf(stderr, "%s: standard output could not be written: %s\n", program_invocation_short_name,
+                 std::strerror(out_code));
+  }
+  const int err_code = CloseStream(stderr);
+  return (out_code != 0 || err_code != 0) && status == 0 ? 2 : status;
+}
 
 }  // namespace kestrel

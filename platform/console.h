@@ -9,9 +9,21 @@ namespace kestrel {
 void ConsoleWriteLine(const std::string& cp437_text);
 void ConsoleFlush();
 
+// Called first in every executable: a closed standard input, output or error
+// is opened on /dev/null for reading only, so that no file the program opens
+// takes its place and every write to it fails, as a write to a closed stream
+// should.
+void GuardStandardStreams();
+// Called last: flushes and closes standard output and standard error. When
+// output was lost (a write, the flush or the close failed) it says so on
+// standard error where that still can be written, and turns a status of 0
+// into 2; any other status stays, since it already reports a failure.
+int FinishStandardStreams(int status);
+
 // Code page 437 to UTF-8 and back, for every host and tool that crosses
-// between the program's 8-bit text and the outside world. Characters with no
-// code page 437 form become '?'.
+// between the program's 8-bit text and the outside world. A character with
+// no code page 437 form is dropped, and so is each byte that starts no
+// well-formed UTF-8 character, alone: the bytes behind it are read as usual.
 std::string Cp437ToUtf8(const std::string& cp437_text);
 std::string Utf8ToCp437(const std::string& utf8_text);
 

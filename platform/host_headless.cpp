@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <deque>
-#include <fstream>
 #include <sstream>
 #include <string_view>
 
@@ -31,14 +30,6 @@ HeadlessState State;
 [[noreturn]] void Fail(const std::string& message) {
   std::fprintf(stderr, "kestrel-headless: %s\n", message.c_str());
   EndProgram(2);
-}
-
-bool CopyFileBytes(const std::string& from, const std::string& to) {
-  std::ifstream in(from, std::ios::binary);
-  if (!in) return false;
-  std::ofstream out(to, std::ios::binary | std::ios::trunc);
-  out << in.rdbuf();
-  return static_cast<bool>(out.flush());
 }
 
 void RunNextStep() {
@@ -75,12 +66,18 @@ void RunNextStep() {
     case ScriptStep::Kind::Shot:
       if (!WriteScreenPng(step.file)) Fail("cannot write " + step.file);
       break;
-    case ScriptStep::Kind::FileRemove:
-      if (std::remove(step.file.c_str()) != 0) Fail("cannot remove " + step.file);
+    case ScriptStep::Kind::FileRemove: {
+      std::string reason;
+      if (!RemovePlainFile(step.file, reason)) Fail("cannot remove " + step.file + ": " + reason);
       break;
-    case ScriptStep::Kind::FileWrite:
-      if (!CopyFileBytes(step.from, step.file)) Fail("cannot write " + step.file + " from " + step.from);
+    }
+    case ScriptStep::Kind::FileWrite: {
+      std::string reason;
+      if (!CopyPlainFile(step.from, step.file, reason)) {
+        Fail("cannot write " + step.file + " from " + step.from + ": " + reason);
+      }
       break;
+    }
   }
   State.script.pop_front();
 }
@@ -149,11 +146,11 @@ void Start(int argc, char** argv) {
     }
   }
   if (script_path == nullptr) Usage();
-  std::ifstream file(script_path, std::ios::binary);
-  if (!file) Fail(std::string("cannot read script ") + script_path);
-  std::ostringstream text;
-  text << file.rdbuf();
-  HeadlessLoadScript(text.str());
+  std::string text, reason;
+  if (!ReadScriptFile(script_path, text, reason)) {
+    Fail(std::string("cannot read script ") + script_path + ": " + reason);
+  }
+  HeadlessLoadScript(text);
 }
 
 bool OpenScreen() { return State.screen_available; }

@@ -31,7 +31,8 @@ bool HeadlessDriverCursorVisible();
 // `close` presses the window's close button. `file remove NAME` and
 // `file write NAME FROM` (FROM's bytes replace NAME's) change a file of the
 // current directory between two steps, so tests can change digimap.dat
-// during a session; both names are plain file names.
+// during a session; both names are plain file names. No name of a `file` or
+// `shot` line holds a control byte.
 struct ScriptStep {
   enum class Kind { Keys, Move, Press, Release, MoveAndPress, Pass, Close, Shot, FileRemove, FileWrite };
   Kind kind = Kind::Pass;
@@ -53,6 +54,22 @@ bool ParseScriptLine(const std::string& line, std::vector<ScriptStep>& steps,
 void HeadlessLoadScript(const std::string& text);
 // Steps not yet executed (a partly answered `pass` counts as one).
 std::size_t HeadlessPendingSteps();
+
+// The script's file steps, on a plain name of the current folder. Each acts
+// on a regular file only and never through a symbolic link; on a refusal it
+// returns false with `reason` saying why. RemovePlainFile never removes a
+// folder. CopyPlainFile gives `to` the bytes of `from` (none for an empty
+// `from`); it writes no file that has a second name (a hard link) and checks
+// everything (`from` readable and not `to` itself, `to` writable) before it
+// changes `to`.
+bool RemovePlainFile(const std::string& name, std::string& reason);
+bool CopyPlainFile(const std::string& from, const std::string& to, std::string& reason);
+
+// The longest script the host reads.
+inline constexpr std::size_t MaxScriptBytes = 4 * 1024 * 1024;
+// Reads the script at `path`: a regular file (links followed) of at most
+// MaxScriptBytes. A FIFO or a device is refused before anything is read.
+bool ReadScriptFile(const std::string& path, std::string& text, std::string& reason);
 
 // Writes 640x480 palette indices (row by row) as an 8-bit palette PNG with the
 // standard palette; palette index = colour number. False when the file

@@ -78,15 +78,24 @@ bool ParseKeyName(std::string_view name, std::vector<std::uint8_t>& codes) {
   }
   // One character, in UTF-8; it must have a code page 437 form.
   const std::string cp437 = Utf8ToCp437(std::string(name));
-  if (cp437.size() != 1 || (cp437[0] == '?' && name != "?")) return false;
+  if (cp437.size() != 1) return false;
   codes.push_back(static_cast<std::uint8_t>(cp437[0]));
   return true;
+}
+
+// No NUL, no other control byte: the name reaches the system call whole.
+bool HasControlByte(std::string_view name) {
+  for (char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) return true;
+  }
+  return false;
 }
 
 // A name in the current directory only: no folder part, not "." or "..".
 bool PlainFileName(std::string_view name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
-         name.find('\\') == std::string_view::npos;
+         name.find('\\') == std::string_view::npos && !HasControlByte(name);
 }
 
 std::uint16_t ButtonBit(std::string_view name) {
@@ -173,6 +182,7 @@ bool ParseScriptLine(const std::string& raw_line, std::vector<ScriptStep>& steps
     step.kind = ScriptStep::Kind::Close;
   } else if (command == "shot") {
     if (args != 1) return fail("shot needs one file name");
+    if (HasControlByte(words[1])) return fail("shot's file name holds a control byte");
     step.kind = ScriptStep::Kind::Shot;
     step.file = std::string(words[1]);
   } else if (command == "file") {

@@ -4,6 +4,7 @@
 #include "platform/textfile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -33,12 +34,33 @@ void TextFile::Open(const std::string& name, const std::string& place) {
   length_ = 0;
   pos_ = 0;
   at_end_ = false;
+  const std::string opening = place_ + " (opening " + name_ + ")";
+  // Non-blocking, so that a FIFO without a writer cannot hold the open; only a
+  // regular file (links followed) has an end to read to, so nothing else is
+  // read at all: a folder is refused with EISDIR, a FIFO, a device or a
+  // socket with EINVAL.
   int fd;
   do {
-    fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   } while (fd < 0 && errno == EINTR);
-  if (fd < 0) throw FileError(errno, place_ + " (opening " + name_ + ")");
+  if (fd < 0) throw FileError(errno, opening);
   fd_ = fd;
+  struct stat status;
+  if (::fstat(fd, &status) != 0) {
+    const int code = errno;
+    Close();
+    throw FileError(code, opening);
+  }
+  if (!S_ISREG(status.st_mode)) {
+    Close();
+    throw FileError(S_ISDIR(status.st_mode) ? EISDIR : EINVAL, opening);
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    const int code = errno;
+    Close();
+    throw FileError(code, opening);
+  }
 }
 
 void TextFile::Close() {

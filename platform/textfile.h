@@ -28,7 +28,9 @@ class TextFile {
   ~TextFile();
 
   // Opens `name` for reading. `place` names the reader in a run-time error
-  // report ("LoadDigis", "BuildLinks" ...).
+  // report ("LoadDigis", "BuildLinks" ...). Only a regular file is opened
+  // (links followed); a folder fails with EISDIR, anything else (a FIFO, a
+  // device, a socket) with EINVAL, before any byte is read.
   void Open(const std::string& name, const std::string& place);
   void Close();
 

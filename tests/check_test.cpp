@@ -118,6 +118,20 @@ TEST(CheckTest, EachMistakeGivesItsLine) {
        {A, B, Entry("DB0CCC", "JN58SF ", "(DB0DDD),x"), Entry("DB0DDD", "JN58SG ", "(DB0CCC),x")},
        "digimap.dat:3: warning: island of 2 digipeaters (DB0CCC, DB0DDD): no route joins it to the "
        "network of 2 digipeaters", 0},
+      {"control bytes in a link", {Entry("DB0AAA", "JN58SD ", "(DB0BBB,\x1b]2;owned\x07),x"), B},
+       "digimap.dat:1: warning: link to \\x1b]2;owned\\x07: no digipeater has this call", 0},
+      {"same call on three lines", {A, B, Entry("DB0AAA", "JN58SD ", "(DB0BBB),x"), Entry("DB0AAA", "JN58SD ", "(),x")},
+       "digimap.dat:3: error: call DB0AAA is used on 3 lines: also on lines 1, 4", 1},
+      {"entry repeated on a line", {Entry("DB0AAA", "JN58SD ", "(DB0BBB,DB0XYZ,DB0XYZ,DB0XYZ),x"), B},
+       "digimap.dat:1: warning: link to DB0XYZ: no digipeater has this call (3 times in the list)", 0},
+      {"one side only, to a shared call",
+       {Entry("DB0AAA", "JN58SD ", "(DB0XXX),x"), Entry("DB0XXX", "JO62QM ", "(),x"), Entry("DB0XXX", "JO62QN ", "(),x")},
+       "digimap.dat:1: warning: DB0AAA links to 2 digipeaters called DB0XXX (lines 2, 3), but none of them lists "
+       "DB0AAA: routes use these links in one direction only", 1},
+      {"long hops, to a shared call",
+       {Entry("DB0AAA", "JN58SD ", "(DB0XXX),x"), Entry("DB0XXX", "JO62QM ", "(),x"), Entry("DB0XXX", "JO62QN ", "(),x")},
+       "digimap.dat:1: warning: 2 links of DB0AAA to digipeaters called DB0XXX (lines 2, 3) are up to 508 km long, "
+       "more than a radio hop of 150 km: is a locator wrong?", 1},
       {"empty line", {A, B, ""},
        "digimap.dat:3: warning: empty line: the map still counts it as digipeater 3, with no call "
        "and no position", 0},
@@ -186,6 +200,42 @@ TEST(CheckTest, LinesWhoseLinksDoNotFitAreNamed) {
   }
   EXPECT_EQ(r.out.find("digimap.dat:68: error"), std::string::npos);
   EXPECT_EQ(out.back().find(" 2000 links,"), std::string("digimap.dat: 80 digipeaters,").size());
+}
+
+// Dense lists, where every line carries the same call and links to it: each
+// repeated finding stands once, with its count and the first few lines, so
+// the report grows with the list and not with the links it makes.
+TEST(CheckTest, RepeatedFindingsAreReportedOnce) {
+  std::string many_a = "(A";
+  for (int i = 1; i < 110; ++i) many_a += ",A";
+  many_a += ")";
+  const struct {
+    const char* name;
+    std::string line;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"every line DB0AAA", Entry("DB0AAA", "JN58SD ", "(DB0AAA),x"),
+       {"digimap.dat:1: warning: link to DB0AAA matches 1000 digipeaters (lines 1, 2, 3, 4, 5 and 995 more): "
+        "each of them gets a link; 999 more lines list it (2, 3, 4, 5, 6 and 994 more)",
+        "digimap.dat:2: error: call DB0AAA is used on 1000 lines: also on lines 1, 3, 4, 5, 6 and 994 more"}},
+      {"A listing A 110 times", Entry("A", "JN58SD ", many_a),
+       {"digimap.dat:1: warning: link to A matches 1000 digipeaters (lines 1, 2, 3, 4, 5 and 995 more): each "
+        "of them gets a link; 999 more lines list it (2, 3, 4, 5, 6 and 994 more)",
+        "digimap.dat:1: error: link table full (2000 links): 108000 links of this line are not on the map"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    const test::RunResult r = Check(dir, std::vector<std::string>(1000, c.line));
+    EXPECT_EQ(r.status, 1);
+    const std::vector<std::string> out = OutputLines(r.out);
+    for (const std::string& expected : c.expected) {
+      EXPECT_NE(std::find(out.begin(), out.end(), expected), out.end()) << expected;
+    }
+    // At most a few findings a line, none of them long.
+    EXPECT_LT(out.size(), 4000u);
+    for (const std::string& line : out) EXPECT_LT(line.size(), 300u) << line;
+  }
 }
 
 TEST(CheckTest, UnreadableFileEndsWithStatusTwo) {

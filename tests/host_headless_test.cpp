@@ -37,6 +37,14 @@ TEST(HeadlessScript, KeyLinesGiveThePcKeyCodes) {
       {"key a", {'a'}},            {"key ö", {0x94}},           {"key  ", {' '}},
       {"key F2\r", {0, 0x3C}},     {"type Zürich ß", {'Z', 0x81, 'r', 'i', 'c', 'h', ' ', 0xE1}},
       {"type  two", {' ', 't', 'w', 'o'}},
+      // Characters without a code page 437 form are dropped, and each byte
+      // that starts no UTF-8 character is dropped alone.
+      {"type a€b", {'a', 'b'}},
+      {"type ßü", {0xE1, 0x81}},
+      {"type \xC3" "D", {'D'}},
+      {"type \x80\xFF" "x\xE2\x82", {'x'}},
+      {"type \xF0\x9F\x98\x80!", {'!'}},
+      {"type \xE2\x82" "F", {'F'}},
       {"code 0 0x3B 65 0xff", {0, 0x3B, 65, 255}},
   };
   for (const KeyLineCase& c : cases) {
@@ -273,6 +281,17 @@ TEST(HeadlessProgram, CommandLineAndScriptErrorsEndWithStatusTwo) {
 
   const test::RunResult no_script = test::RunProgram(KESTREL_HEADLESS_EXE, {}, dir.Path());
   EXPECT_EQ(no_script.status, 2);
+}
+
+// On the map a '?' would open F5's entry and swallow the F10 behind it.
+TEST(HeadlessProgram, CharactersWithoutACodePage437FormOpenNothing) {
+  test::TempDir dir;
+  ASSERT_TRUE(test::CopySampleDigimap(dir.Path()));
+  for (const char* typed : {"\u20ac", "\xC3", "\xFF"}) {
+    const test::RunResult run = test::RunHeadless(dir.Path(), std::string("key Enter\ntype ") + typed + "\nkey F10\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Programmende\n") << typed;
+  }
 }
 
 TEST(HeadlessProgram, TitleShotThenScriptEnd) {

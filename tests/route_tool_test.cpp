@@ -278,7 +278,7 @@ TEST(RouteToolTest, HelpVersionAndAFailedWrite) {
   const RunResult full =
       RunProgram("/bin/sh", {"-c", std::string("exec '") + KESTREL_ROUTE_EXE + "' DB0S DB0T >/dev/full"}, dir.Path());
   EXPECT_EQ(full.status, 2);
-  EXPECT_NE(full.err.find("kestrel-route: cannot write the answer"), std::string::npos) << full.err;
+  EXPECT_NE(full.err.find("kestrel-route: standard output could not be written"), std::string::npos) << full.err;
 }
 
 }  // namespace

@@ -85,14 +85,13 @@ TEST(TextFile, FailuresCarryTheSystemsErrorNumberAndThePlace) {
             }),
             "Runtime error 002 at LoadDigis (opening digimap.dat).");
 
-  // A directory opens but cannot be read.
+  // A directory is refused when it is opened.
   ASSERT_EQ(mkdir("digimap.dat", 0755), 0);
   EXPECT_EQ(FailureReport([] {
               TextFile file;
               file.Open("digimap.dat", "BuildLinks");
-              file.Eof();
             }),
-            "Runtime error 021 at BuildLinks (reading digimap.dat).");
+            "Runtime error 021 at BuildLinks (opening digimap.dat).");
 }
 
 // Run in a child process; as root the child first becomes nobody, since root

@@ -18,10 +18,12 @@ bool PlainName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
-void CheckStep(const ScriptStep& step) {
+// `typed` says whether the step comes from a `type` line, whose characters
+// without a code page 437 form are dropped, so that it may push no key.
+void CheckStep(const ScriptStep& step, bool typed) {
   switch (step.kind) {
     case ScriptStep::Kind::Keys:
-      FUZZ_CHECK(!step.codes.empty());
+      FUZZ_CHECK(typed || !step.codes.empty());
       break;
     case ScriptStep::Kind::Pass:
       FUZZ_CHECK(step.count >= 1);
@@ -58,9 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (end == std::string::npos) end = text.size();
     std::vector<ScriptStep> steps;
     std::string error;
-    if (ParseScriptLine(text.substr(start, end - start), steps, error)) {
+    const std::string line = text.substr(start, end - start);
+    if (ParseScriptLine(line, steps, error)) {
       FUZZ_CHECK(steps.size() <= 2);
-      for (const ScriptStep& step : steps) CheckStep(step);
+      const std::size_t first = line.find_first_not_of(" \t\v\f\r");
+      const bool typed = first != std::string::npos && line.compare(first, 4, "type") == 0;
+      for (const ScriptStep& step : steps) CheckStep(step, typed);
       total += steps.size();
     } else {
       FUZZ_CHECK(!error.empty());

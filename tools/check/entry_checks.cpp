@@ -73,6 +73,28 @@ void CheckCall(int n, Findings& out) {
   }
 }
 
+// A call on more than one line is one error, at its second line, however
+// many lines carry it.
+void CheckCallsUsedTwice(const CheckInput& in, Findings& out) {
+  std::map<std::string, std::vector<int>> lines_of_call;
+  for (int n = 1; n <= DigiCount; ++n) {
+    if (!IsEmptyEntry(in, n)) lines_of_call[ShownCall(n)].push_back(n);
+  }
+  for (const auto& [call, lines] : lines_of_call) {
+    if (lines.size() == 2) {
+      out.push_back({lines[1], true, "call " + call + " is used twice: also on line " + std::to_string(lines[0])});
+    } else if (lines.size() > 2) {
+      std::string shown = std::to_string(lines[0]);
+      constexpr std::size_t ShownLines = 5;
+      for (std::size_t i = 2; i < lines.size() && i <= ShownLines; ++i) shown += ", " + std::to_string(lines[i]);
+      if (lines.size() > ShownLines + 1) shown += " and " + std::to_string(lines.size() - ShownLines - 1) + " more";
+      out.push_back({lines[1], true,
+                     "call " + call + " is used on " + std::to_string(lines.size()) + " lines: also on lines " +
+                         shown});
+    }
+  }
+}
+
 }  // namespace
 
 // Either case is accepted for the letters: the conversion reads both alike.
@@ -97,14 +119,10 @@ void CheckEntries(const CheckInput& in, Findings& out) {
     }
     CheckColumns(in, n, out);
     CheckCall(n, out);
-    const auto [same_call, call_is_new] = first_with_call.try_emplace(ShownCall(n), n);
+    const bool call_is_new = first_with_call.try_emplace(ShownCall(n), n).second;
     LinkName key;
     const bool has_key = MakeCallKey(Digis[n].Call, key);
-    if (!call_is_new) {
-      out.push_back({n, true,
-                     "call " + ShownCall(n) + " is used twice: also on line " +
-                         std::to_string(same_call->second)});
-    } else if (has_key) {
+    if (call_is_new && has_key) {
       const auto [same_key, key_is_new] = first_with_key.try_emplace(key, n);
       if (!key_is_new) {
         const int other = same_key->second;
@@ -114,6 +132,7 @@ void CheckEntries(const CheckInput& in, Findings& out) {
       }
     }
   }
+  CheckCallsUsedTwice(in, out);
 }
 
 }  // namespace kestrel

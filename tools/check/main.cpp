@@ -10,6 +10,7 @@
 #include "digidb/digis.h"
 #include "digidb/links.h"
 #include "tools/check/checks.h"
+#include "platform/console.h"
 #include "tools/common/listread.h"
 
 namespace {
@@ -20,9 +21,7 @@ constexpr const char* Usage =
     "line by line, mistakes the map would hide. Exit status: 0 no errors, 1 errors,\n"
     "2 the file cannot be read.\n";
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int CheckList(int argc, char** argv) {
   using namespace kestrel;
   std::string file = DigiFileName;
   if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
@@ -49,4 +48,11 @@ int main(int argc, char** argv) {
   CheckLinks(in, findings);
   CheckNetwork(in, findings);
   return ReportFindings(file, findings) ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  kestrel::GuardStandardStreams();
+  return kestrel::FinishStandardStreams(CheckList(argc, argv));
 }

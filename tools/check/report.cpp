@@ -21,19 +21,41 @@ std::string Counted(int count, const std::string& noun) {
   return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
 }
 
+namespace {
+
+// Control bytes as escapes ("\x1b"), so that no byte of the list can steer
+// the terminal the report is read in.
+std::string WithControlsEscaped(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      char escape[5];
+      std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+      out += escape;
+    } else {
+      out.push_back(c);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 // Within a line the findings keep the order in which the checks found them.
 bool ReportFindings(const std::string& file, Findings& findings) {
   std::stable_sort(findings.begin(), findings.end(),
                    [](const Finding& a, const Finding& b) { return a.Line < b.Line; });
   int errors = 0;
-  std::string text;
+  const std::string shown_file = WithControlsEscaped(file);
   for (const Finding& f : findings) {
     errors += f.Error ? 1 : 0;
-    text += file + ":" + std::to_string(f.Line) + ": " + (f.Error ? "error: " : "warning: ") +
-            Cp437ToUtf8(f.Text) + "\n";
+    const std::string line = shown_file + ":" + std::to_string(f.Line) + ": " + (f.Error ? "error: " : "warning: ") +
+                             Cp437ToUtf8(WithControlsEscaped(f.Text)) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stdout);
   }
   const int warnings = static_cast<int>(findings.size()) - errors;
-  text += file + ": " + Counted(DigiCount, "digipeater") + ", " + Counted(LinkCount, "link") + ", " +
+  const std::string text = shown_file + ": " + Counted(DigiCount, "digipeater") + ", " + Counted(LinkCount, "link") + ", " +
           Counted(warnings, "warning") + ", " + Counted(errors, "error") + "\n";
   std::fwrite(text.data(), 1, text.size(), stdout);
   return errors > 0;

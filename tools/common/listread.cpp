@@ -1,6 +1,7 @@
 // Reading the list for the maintainers' tools.
 #include "tools/common/listread.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -34,7 +35,10 @@ ListLines ReadList(const std::string& file, const std::string& tool) {
 }
 
 std::string ListReadFailure(const std::string& file, const std::string& tool, int code) {
-  return tool + ": " + file + " cannot be read: " + std::strerror(code) + " (error " + std::to_string(code) + ")";
+  // A pipe or a device could not be read a second time, a device perhaps
+  // never to an end: the text files refuse them with EINVAL.
+  const std::string reason = code == EINVAL ? "not a regular file" : std::strerror(code);
+  return tool + ": " + file + " cannot be read: " + reason + " (error " + std::to_string(code) + ")";
 }
 
 bool ReadListOrSay(const std::string& file, const std::string& tool, ListLines& list) {

@@ -18,11 +18,14 @@ struct ListLines {
 ListLines ReadList(const std::string& file, const std::string& tool);
 
 // "TOOL: FILE cannot be read: REASON (error N)" for a failure with error
-// number `code`, without a line end.
+// number `code`, without a line end. The text files refuse anything but a
+// regular file with EINVAL, which reads "not a regular file".
 std::string ListReadFailure(const std::string& file, const std::string& tool, int code);
 
 // Runs ReadList; on a failure writes ListReadFailure and a line end to
-// standard error and returns false.
+// standard error and returns false. A pipe, a FIFO or a device is refused
+// this way: ReadList reads the file three times, so only a regular file
+// gives one answer.
 bool ReadListOrSay(const std::string& file, const std::string& tool, ListLines& list);
 
 }  // namespace kestrel

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "digidb/digifile.h"
+#include "platform/console.h"
 #include "tools/common/listread.h"
 #include "tools/export/geojson.h"
 
@@ -16,9 +17,7 @@ constexpr const char* Usage =
     "Writes the digipeaters of a list (default digimap.dat in the current folder) as\n"
     "GeoJSON points on standard output; --links adds every link as a line.\n";
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int ExportList(int argc, char** argv) {
   using namespace kestrel;
   std::string file = DigiFileName;
   bool with_links = false;
@@ -45,4 +44,11 @@ int main(int argc, char** argv) {
   const std::string json = NetworkGeoJson(list.Lines, with_links);
   std::fwrite(json.data(), 1, json.size(), stdout);
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  kestrel::GuardStandardStreams();
+  return kestrel::FinishStandardStreams(ExportList(argc, argv));
 }

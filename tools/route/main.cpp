@@ -4,16 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/console.h"
 #include "tools/route/tool.h"
 
 int main(int argc, char** argv) {
   using namespace kestrel;
+  GuardStandardStreams();
   const ToolRun run = RunRouteTool(std::vector<std::string>(argv + 1, argv + argc));
   std::fwrite(run.Err.data(), 1, run.Err.size(), stderr);
   std::fwrite(run.Out.data(), 1, run.Out.size(), stdout);
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::perror("kestrel-route: cannot write the answer");
-    return BadRequest;
-  }
-  return run.Status;
+  return FinishStandardStreams(run.Status);
 }
