@@ -31,7 +31,10 @@ inline std::int16_t ToCoordinate(long double v) {
   const long double r = std::rint(v);
   if (!(r >= lo)) return std::numeric_limits<std::int16_t>::min();
   if (r > hi) return std::numeric_limits<std::int16_t>::max();
-  return static_cast<std::int16_t>(r);
+  // r is a whole number in range, so going through double and int is exact;
+  // a direct long double to int16 conversion switches the x87 rounding mode
+  // around every point, whose cost depends on where the code lands.
+  return static_cast<std::int16_t>(static_cast<int>(static_cast<double>(r)));
 }
 
 // Pixel x of a longitude / pixel y of a latitude. The scale is the
