@@ -10,9 +10,11 @@ namespace kestrel {
 void DrawDigi(std::int16_t n);
 void DrawDigiLinks(std::int16_t n);
 void DrawHop(std::int16_t a, std::int16_t b);
-// F2: DrawDigi for every digipeater, in line order.
+// F2: every digipeater's marker, in line order; the screen ends as DrawDigi
+// for each would leave it.
 void DrawAllDigis();
-// F3: DrawDigiLinks for every digipeater, in line order.
+// F3: every digipeater's links, in line order; the screen ends as
+// DrawDigiLinks for each would leave it.
 void DrawAllLinks();
 
 // Marker colour of a node-kind text; kinds outside the eight codes get ColOther.
