@@ -2,6 +2,7 @@
 #include "map/markers.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "digidb/digis.h"
 #include "digidb/kinds.h"
@@ -36,33 +37,46 @@ std::uint16_t KindColour(const std::string& kind) { return ClassColour(ClassOfKi
 
 namespace {
 
+struct Spot {
+  int x, y;
+};
+
+Spot SpotOf(const ProjectionScales& scales, std::int16_t n) {
+  return {ProjectLon(scales, Digis[n].Lon), ProjectLat(scales, Digis[n].Lat)};
+}
+
+// Where every digipeater lies in the current view, 1-based.
+std::vector<Spot> AllSpots() {
+  const ProjectionScales scales = ViewScales();
+  std::vector<Spot> spots(static_cast<std::size_t>(DigiCount) + 1);
+  for (std::int16_t n = 1; n <= DigiCount; ++n) spots[static_cast<std::size_t>(n)] = SpotOf(scales, n);
+  return spots;
+}
+
 // n's marker, on the map with clipping on; leaves the viewport there.
-void PlotDigiMarker(std::int16_t n) {
+template <typename SpotOfDigi>
+void PlotDigiMarker(std::int16_t n, SpotOfDigi spot) {
   SetMapViewPort(true);
-  const Digipeater& d = Digis[n];
-  const int x = ProjectX(d.Lon);
-  const int y = ProjectY(d.Lat);
-  SetColor(KindColour(d.Kind));
-  Circle(x, y, 2);
+  const Spot at = spot(n);
+  SetColor(KindColour(Digis[n].Kind));
+  Circle(at.x, at.y, 2);
 }
 
 // The lines listed on n's own line: a link listed at both ends is drawn once
 // from each. The table is grouped by LinkFrom in ascending order, so n's links
 // are the run found by a binary search, in table order. Leaves the map
 // viewport set with clipping on.
-void PlotDigiLinks(std::int16_t n) {
+template <typename SpotOfDigi>
+void PlotDigiLinks(std::int16_t n, SpotOfDigi spot) {
   SetMapViewPort(true);
-  const int x0 = ProjectX(Digis[n].Lon);
-  const int y0 = ProjectY(Digis[n].Lat);
+  const Spot from = spot(n);
   const auto links_end = LinkFrom.begin() + LinkCount + 1;
   const auto first = std::lower_bound(LinkFrom.begin() + 1, links_end, n);
   for (auto at = first; at != links_end && *at == n; ++at) {
     const std::size_t i = static_cast<std::size_t>(at - LinkFrom.begin());
-    const Digipeater& to = Digis[LinkTo[i]];
-    const int x1 = ProjectX(to.Lon);
-    const int y1 = ProjectY(to.Lat);
+    const Spot to = spot(LinkTo[i]);
     SetColor(ScreenLayout.ColLink);
-    Line(x0, y0, x1, y1);
+    Line(from.x, from.y, to.x, to.y);
   }
 }
 
@@ -70,36 +84,47 @@ void PlotDigiLinks(std::int16_t n) {
 // drawing the label, the plot and the number for each would: the number
 // field lies outside the map, and each number rewrites the whole field, so
 // only the last number counts; the label's first column lies on the map's
-// right edge, so the label is drawn once more before the last plot.
-void PlotAll(void (*plot)(std::int16_t)) {
+// right edge, so the label is drawn once more before the last plot. Every
+// position is projected once.
+template <typename Plot>
+void PlotAll(Plot plot) {
   if (DigiCount < 1) return;
-  for (std::int16_t n = 1; n < DigiCount; ++n) plot(n);
+  const std::vector<Spot> spots = AllSpots();
+  const auto spot = [&spots](std::int16_t n) { return spots[static_cast<std::size_t>(n)]; };
+  for (std::int16_t n = 1; n < DigiCount; ++n) plot(n, spot);
   SetMapViewPort(false);
   DrawNumberLabel();
-  plot(DigiCount);
+  plot(DigiCount, spot);
   SetMapViewPort(false);
   DrawNumber(DigiCount);
 }
+
+// Projects each digipeater as it is asked for.
+Spot ProjectedSpot(std::int16_t n) { return SpotOf(ViewScales(), n); }
 
 }  // namespace
 
 void DrawDigi(std::int16_t n) {
   DrawNumberLabel();
-  PlotDigiMarker(n);
+  PlotDigiMarker(n, ProjectedSpot);
   SetMapViewPort(false);
   DrawNumber(n);
 }
 
 void DrawDigiLinks(std::int16_t n) {
   DrawNumberLabel();
-  PlotDigiLinks(n);
+  PlotDigiLinks(n, ProjectedSpot);
   SetMapViewPort(false);
   DrawNumber(n);
 }
 
-void DrawAllDigis() { PlotAll(PlotDigiMarker); }
+void DrawAllDigis() {
+  PlotAll([](std::int16_t n, const auto& spot) { PlotDigiMarker(n, spot); });
+}
 
-void DrawAllLinks() { PlotAll(PlotDigiLinks); }
+void DrawAllLinks() {
+  PlotAll([](std::int16_t n, const auto& spot) { PlotDigiLinks(n, spot); });
+}
 
 void DrawHop(std::int16_t a, std::int16_t b) {
   SetMapViewPort(true);

@@ -56,9 +56,15 @@ void WalkSteps(const Steps& l, std::uint16_t colour) {
     return;
   }
   const Int two_n = 2 * n;
-  const Int num = 2 * Int{lo} * m + n;
-  std::int64_t q = static_cast<std::int64_t>(num / two_n);
-  Int r = num % two_n;
+  // From the start point (the common, unclipped case) the quotient is 0 and
+  // the remainder n, with no division.
+  std::int64_t q = 0;
+  Int r = n;
+  if (lo > 0) {
+    const Int num = 2 * Int{lo} * m + n;
+    q = static_cast<std::int64_t>(num / two_n);
+    r = num % two_n;
+  }
   for (std::int64_t i = lo; i <= hi; ++i) {
     const int a = static_cast<int>(l.a0 + l.sa * i);
     const int b = static_cast<int>(l.b0 + l.sb * q);
