@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -16,6 +17,9 @@ namespace {
 constexpr int CarriageReturn = 13;
 constexpr int LineFeed = 10;
 constexpr int CtrlZ = 26;
+
+// Bytes that end a run of plain ones: the line end and the end of the file.
+bool EndsRun(char byte) { return byte == CarriageReturn || byte == CtrlZ; }
 
 }  // namespace
 
@@ -75,13 +79,18 @@ void TextFile::Advance() {
   ++pos_;
 }
 
+// The plain bytes of the buffer are taken a stretch at a time, up to the
+// first carriage return or Ctrl-Z, which stays unread as Peek would see it.
 std::string TextFile::ReadField(int width) {
   std::string field;
-  while (static_cast<int>(field.size()) < width) {
-    const int byte = Peek();
-    if (byte < 0 || byte == CarriageReturn) break;
-    field.push_back(static_cast<char>(byte));
-    Advance();
+  while (static_cast<int>(field.size()) < width && Peek() >= 0) {
+    const int want = std::min(width - static_cast<int>(field.size()), length_ - pos_);
+    const char* start = buffer_ + pos_;
+    int n = 0;
+    while (n < want && !EndsRun(start[n])) ++n;
+    field.append(start, static_cast<std::size_t>(n));
+    pos_ += n;
+    if (n < want) break;
   }
   return field;
 }
@@ -96,8 +105,19 @@ void TextFile::SkipLine() {
   for (;;) {
     const int byte = Peek();
     if (byte < 0) return;
-    Advance();
-    if (byte == CarriageReturn) break;
+    if (byte == CarriageReturn) {
+      Advance();
+      break;
+    }
+    const void* end = std::memchr(buffer_ + pos_, CarriageReturn, static_cast<std::size_t>(length_ - pos_));
+    const void* stop = std::memchr(buffer_ + pos_, CtrlZ,
+                                   static_cast<std::size_t>((end ? static_cast<const char*>(end) : buffer_ + length_) -
+                                                            (buffer_ + pos_)));
+    if (stop != nullptr) {
+      pos_ = static_cast<int>(static_cast<const char*>(stop) - buffer_);
+    } else {
+      pos_ = end != nullptr ? static_cast<int>(static_cast<const char*>(end) - buffer_) : length_;
+    }
   }
   if (Peek() == LineFeed) Advance();
 }
