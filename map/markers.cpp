@@ -2,6 +2,7 @@
 #include "map/markers.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "digidb/digis.h"
@@ -80,23 +81,26 @@ void PlotDigiLinks(std::int16_t n, SpotOfDigi spot) {
   }
 }
 
-// Runs `plot` for every digipeater in line order, and leaves the screen as
+// Runs `plot` for each of `numbers` in order, and leaves the screen as
 // drawing the label, the plot and the number for each would: the number
 // field lies outside the map, and each number rewrites the whole field, so
 // only the last number counts; the label's first column lies on the map's
-// right edge, so the label is drawn once more before the last plot. Every
-// position is projected once.
-template <typename Plot>
-void PlotAll(Plot plot) {
-  if (DigiCount < 1) return;
-  const std::vector<Spot> spots = AllSpots();
-  const auto spot = [&spots](std::int16_t n) { return spots[static_cast<std::size_t>(n)]; };
-  for (std::int16_t n = 1; n < DigiCount; ++n) plot(n, spot);
+// right edge, so the label is drawn once more before the last plot.
+template <typename Plot, typename SpotOfDigi>
+void PlotEach(std::span<const std::int16_t> numbers, Plot plot, SpotOfDigi spot) {
+  if (numbers.empty()) return;
+  for (std::size_t k = 0; k + 1 < numbers.size(); ++k) plot(numbers[k], spot);
   SetMapViewPort(false);
   DrawNumberLabel();
-  plot(DigiCount, spot);
+  plot(numbers.back(), spot);
   SetMapViewPort(false);
-  DrawNumber(DigiCount);
+  DrawNumber(numbers.back());
+}
+
+std::vector<std::int16_t> EveryDigi() {
+  std::vector<std::int16_t> numbers;
+  for (std::int16_t n = 1; n <= DigiCount; ++n) numbers.push_back(n);
+  return numbers;
 }
 
 // Projects each digipeater as it is asked for.
@@ -118,12 +122,21 @@ void DrawDigiLinks(std::int16_t n) {
   DrawNumber(n);
 }
 
-void DrawAllDigis() {
-  PlotAll([](std::int16_t n, const auto& spot) { PlotDigiMarker(n, spot); });
+void DrawDigis(std::span<const std::int16_t> numbers) {
+  const ProjectionScales scales = ViewScales();
+  PlotEach(
+      numbers, [](std::int16_t n, const auto& spot) { PlotDigiMarker(n, spot); },
+      [&scales](std::int16_t n) { return SpotOf(scales, n); });
 }
 
+void DrawAllDigis() { DrawDigis(EveryDigi()); }
+
+// Every position is projected once, though most are the end of several links.
 void DrawAllLinks() {
-  PlotAll([](std::int16_t n, const auto& spot) { PlotDigiLinks(n, spot); });
+  const std::vector<Spot> spots = AllSpots();
+  PlotEach(
+      EveryDigi(), [](std::int16_t n, const auto& spot) { PlotDigiLinks(n, spot); },
+      [&spots](std::int16_t n) { return spots[static_cast<std::size_t>(n)]; });
 }
 
 void DrawHop(std::int16_t a, std::int16_t b) {
