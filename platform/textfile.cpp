@@ -18,8 +18,21 @@ constexpr int CarriageReturn = 13;
 constexpr int LineFeed = 10;
 constexpr int CtrlZ = 26;
 
-// Bytes that end a run of plain ones: the line end and the end of the file.
-bool EndsRun(char byte) { return byte == CarriageReturn || byte == CtrlZ; }
+// How many of the `n` bytes from `at` come before the first carriage return
+// or Ctrl-Z (all `n` when there is neither).
+int PlainRun(const char* at, int n) {
+  if (n <= 16) {
+    int k = 0;
+    while (k < n && at[k] != CarriageReturn && at[k] != CtrlZ) ++k;
+    return k;
+  }
+  const auto size = static_cast<std::size_t>(n);
+  const void* cr = std::memchr(at, CarriageReturn, size);
+  const std::size_t before_cr = cr != nullptr ? static_cast<std::size_t>(static_cast<const char*>(cr) - at) : size;
+  const void* ctrl_z = std::memchr(at, CtrlZ, before_cr);
+  return static_cast<int>(ctrl_z != nullptr ? static_cast<std::size_t>(static_cast<const char*>(ctrl_z) - at)
+                                            : before_cr);
+}
 
 }  // namespace
 
@@ -81,18 +94,28 @@ void TextFile::Advance() {
 
 // The plain bytes of the buffer are taken a stretch at a time, up to the
 // first carriage return or Ctrl-Z, which stays unread as Peek would see it.
+template <typename Take>
+void TextFile::TakeField(int width, Take take) {
+  int taken = 0;
+  while (taken < width) {
+    if (pos_ >= length_ && Peek() < 0) return;
+    const int want = std::min(width - taken, length_ - pos_);
+    const int n = PlainRun(buffer_ + pos_, want);
+    take(buffer_ + pos_, n);
+    pos_ += n;
+    taken += n;
+    if (n < want) return;
+  }
+}
+
 std::string TextFile::ReadField(int width) {
   std::string field;
-  while (static_cast<int>(field.size()) < width && Peek() >= 0) {
-    const int want = std::min(width - static_cast<int>(field.size()), length_ - pos_);
-    const char* start = buffer_ + pos_;
-    int n = 0;
-    while (n < want && !EndsRun(start[n])) ++n;
-    field.append(start, static_cast<std::size_t>(n));
-    pos_ += n;
-    if (n < want) break;
-  }
+  TakeField(width, [&field](const char* at, int n) { field.append(at, static_cast<std::size_t>(n)); });
   return field;
+}
+
+void TextFile::SkipField(int width) {
+  TakeField(width, [](const char*, int) {});
 }
 
 std::string TextFile::ReadLine(int max_length) {
@@ -109,15 +132,7 @@ void TextFile::SkipLine() {
       Advance();
       break;
     }
-    const void* end = std::memchr(buffer_ + pos_, CarriageReturn, static_cast<std::size_t>(length_ - pos_));
-    const void* stop = std::memchr(buffer_ + pos_, CtrlZ,
-                                   static_cast<std::size_t>((end ? static_cast<const char*>(end) : buffer_ + length_) -
-                                                            (buffer_ + pos_)));
-    if (stop != nullptr) {
-      pos_ = static_cast<int>(static_cast<const char*>(stop) - buffer_);
-    } else {
-      pos_ = end != nullptr ? static_cast<int>(static_cast<const char*>(end) - buffer_) : length_;
-    }
+    pos_ += PlainRun(buffer_ + pos_, length_ - pos_);
   }
   if (Peek() == LineFeed) Advance();
 }
