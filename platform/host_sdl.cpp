@@ -259,10 +259,13 @@ bool OpenScreen() {
   const int scale = FitScreen(usable.w, usable.h).scale;
   Sdl.window = SDL_CreateWindow("KESTREL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 ScreenPixelsX * scale, ScreenPixelsY * scale, SDL_WINDOW_RESIZABLE);
-  // The software renderer: created in a few milliseconds where OpenGL takes
-  // tens, and a frame shown only when its pixels change needs no more. The
-  // SDL_RENDER_DRIVER environment variable still picks another.
+  // The software renderer on the display server's own window surface, not
+  // on one backed by OpenGL: no GL library is loaded and no GL context made,
+  // which cost tens of milliseconds at start-up, and a frame shown only when
+  // its pixels change needs no more. The SDL_RENDER_DRIVER and
+  // SDL_FRAMEBUFFER_ACCELERATION environment variables still pick others.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (Sdl.window != nullptr) Sdl.renderer = SDL_CreateRenderer(Sdl.window, -1, 0);
   if (Sdl.renderer != nullptr) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
