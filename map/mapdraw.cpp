@@ -29,13 +29,14 @@ constexpr int LastOutlinePoint = OutlineEntries - 1;
 // Moves to the first point of every polyline and draws on to the others, so
 // no line joins the previous current position to the outline.
 void DrawOutline() {
+  const ProjectionScales scales = ViewScales();
   int i = 1;
   for (;;) {
     if (Outline[i].Lat == PenUpMarker) {
       ++i;
-      MoveTo(ProjectX(Outline[i].Lon), ProjectY(Outline[i].Lat));
+      MoveTo(ProjectLon(scales, Outline[i].Lon), ProjectLat(scales, Outline[i].Lat));
     } else {
-      LineTo(ProjectX(Outline[i].Lon), ProjectY(Outline[i].Lat));
+      LineTo(ProjectLon(scales, Outline[i].Lon), ProjectLat(scales, Outline[i].Lat));
     }
     if (i == LastOutlinePoint) break;
     ++i;
