@@ -36,7 +36,8 @@ void FrameMemset(benchmark::State& state) {
 }
 BENCHMARK(FrameMemset)->Unit(benchmark::kMicrosecond);
 
-// DrawMap alone, each time on a cleared screen; the argument indexes ViewKeys.
+// DrawMap alone, each time on a cleared screen; the argument indexes
+// ViewKeys. From the second drawing on, the remembered background is put back.
 void DrawMapCleared(benchmark::State& state) {
   ResetToStartUp();
   SetView(ViewRowForKey(ViewKeys[state.range(0)]));
@@ -49,6 +50,22 @@ void DrawMapCleared(benchmark::State& state) {
   state.SetLabel(std::string("view ") + ViewKeys[state.range(0)]);
 }
 BENCHMARK(DrawMapCleared)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+
+// DrawMap on a cleared screen with nothing remembered: the first drawing of
+// a view, every step drawn.
+void DrawMapFresh(benchmark::State& state) {
+  ResetToStartUp();
+  SetView(ViewRowForKey(ViewKeys[state.range(0)]));
+  for (auto _ : state) {
+    state.PauseTiming();
+    ClearScreen();
+    ForgetDrawnMaps();
+    state.ResumeTiming();
+    DrawMap();
+  }
+  state.SetLabel(std::string("view ") + ViewKeys[state.range(0)]);
+}
+BENCHMARK(DrawMapFresh)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 // F1: the map drawn again over the one already shown.
 void F1Redraw(benchmark::State& state) {

@@ -38,6 +38,14 @@ void RemoveScratch() {
   if (!ScratchDir.empty()) std::filesystem::remove_all(ScratchDir);
 }
 
+void WriteListText(const std::string& text) {
+  std::FILE* out = std::fopen(std::string(DigiFileName).c_str(), "wb");
+  if (out == nullptr || std::fwrite(text.data(), 1, text.size(), out) != text.size() ||
+      std::fclose(out) != 0) {
+    SetupFailed("cannot write the list file");
+  }
+}
+
 void WriteListFile(const std::string& text) {
   std::array<char, 64> dir_template{};
   std::snprintf(dir_template.data(), dir_template.size(), "%s",
@@ -46,11 +54,7 @@ void WriteListFile(const std::string& text) {
   ScratchDir = dir_template.data();
   std::atexit(RemoveScratch);
   if (chdir(ScratchDir.c_str()) != 0) SetupFailed("cannot enter " + ScratchDir);
-  std::FILE* out = std::fopen(std::string(DigiFileName).c_str(), "wb");
-  if (out == nullptr || std::fwrite(text.data(), 1, text.size(), out) != text.size() ||
-      std::fclose(out) != 0) {
-    SetupFailed("cannot write the list file");
-  }
+  WriteListText(text);
 }
 
 // Breadth-first hop counts from `from` (-1 unreached), stopping once `to` is
@@ -117,6 +121,17 @@ void ResetToStartUp() {
   ClearViewPort();
   SetView(ViewRowForKey('0'));
   DrawMap();
+}
+
+void UseFirstLines(int lines) {
+  const std::string& text = MaxNetwork().FileText;
+  std::size_t end = 0;
+  for (int n = 0; n < lines && end != std::string::npos; ++n) {
+    end = text.find('\n', end);
+    if (end != std::string::npos) ++end;
+  }
+  WriteListText(text.substr(0, end));
+  ResetToStartUp();
 }
 
 int BreadthFirstHops(std::int16_t from, std::int16_t to) {

@@ -31,6 +31,10 @@ const MaxNetworkSetup& MaxNetwork();
 // with its map, so that every benchmark starts from start-up's picture.
 void ResetToStartUp();
 
+// Makes the list file the first `lines` lines of the maximum list and starts
+// from it as ResetToStartUp does; MaxDigis lines put the whole list back.
+void UseFirstLines(int lines);
+
 // Fewest hops from `from` to `to` by a plain queue over the link table, or -1.
 int BreadthFirstHops(std::int16_t from, std::int16_t to);
 

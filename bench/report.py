@@ -15,28 +15,43 @@ import sys
 
 FRAME_MS = 16.0
 
-# (figure, benchmark, baseline benchmark, goal ratio or None)
+# (figure, benchmark, baseline benchmark, goal): a goal ("x", r) holds the
+# ratio to r or under, ("ms", t) the time to t milliseconds or under.
 ROWS = [
-    ("Start-up tables: LoadDigis + BuildLinks", "StartUpTables", "ReadFileTwice", 20),
+    ("Start-up tables: LoadDigis + BuildLinks", "StartUpTables", "ReadFileTwice", ("x", 5)),
 ] + [
-    (f"DrawMap, view {k}, cleared map", f"DrawMapCleared/{k}", "FrameMemset", 30)
+    (f"DrawMap, view {k}, cleared map", f"DrawMapCleared/{k}", "FrameMemset", ("x", 15))
+    for k in "012345"
+] + [
+    (f"DrawMap, view {k}, drawn afresh (nothing remembered)", f"DrawMapFresh/{k}", "FrameMemset", None)
     for k in "012345"
 ] + [
     ("F1 redraw over the shown map", "F1Redraw", "FrameMemset", None),
 ] + [
-    (f"Zoom key {k}: clear and DrawMap", f"ZoomPreset/{k}", "FrameMemset", None)
+    (f"Zoom key {k}: clear and DrawMap", f"ZoomPreset/{k}", "FrameMemset", ("x", 18))
     for k in "012345"
 ] + [
-    ("F2 all markers (1000)", "F2AllDigis", "FrameMemset", None),
-    ("F3 all links (2000)", "F3AllLinks", "FrameMemset", None),
+    ("F2 all markers (1000)", "F2AllDigis", "FrameMemset", ("ms", 0.10)),
+    ("F3 all links (2000)", "F3AllLinks", "FrameMemset", ("ms", 0.15)),
     ("FindRoute, longest route (63 hops)", "FindRouteLongest", "BreadthFirstLongest", None),
     ("F6 Autorouting, longest shown route (48 hops)", "F6Autorouting", "BreadthFirstShown", None),
-    ("Map click (reads the file)", "ClickIdentify", "ReadFileOnce", None),
-    ("F4 find by call (reads the file)", "F4FindCall", "ReadFileOnce", None),
-    ("F5 find by frequency, 500 matches (reads the file)", "F5FindFrequency", "ReadFileOnce", None),
+    ("Map click (reads the file)", "ClickIdentify", "ReadFileOnce", ("x", 4)),
+    ("F4 find by call (reads the file)", "F4FindCall", "ReadFileOnce", ("x", 4)),
+    ("F5 find by frequency, 500 matches (reads the file)", "F5FindFrequency", "ReadFileOnce", ("x", 4)),
     ("Software cursor, later show", "ShowMouseMove", "CursorBlockCopies", None),
     ("Software cursor, first show (builds images)", "ShowMouseFirst", "CursorBlockCopies", None),
 ]
+
+# (command, benchmark family) run on the first 100, 300 and 1000 lines.
+SCALING = [
+    ("Start-up tables", "ScaleStartUp"),
+    ("F2 all markers", "ScaleF2"),
+    ("F3 all links", "ScaleF3"),
+    ("Map click", "ScaleClick"),
+    ("F4 find by call", "ScaleF4"),
+    ("F5 find by frequency", "ScaleF5"),
+]
+SCALING_LINES = [100, 300, 1000]
 
 BASELINE_TEXT = {
     "ReadFileTwice": "file read twice, 4 KiB buffered",
@@ -64,8 +79,9 @@ def main():
     binary = os.path.join(here, "..", "build", "bench", "bench", "kestrel_bench")
     if args and not args[0].startswith("-"):
         binary = args.pop(0)
+    repetitions = 5
     run = subprocess.run(
-        [binary, "--benchmark_format=json", "--benchmark_repetitions=5",
+        [binary, "--benchmark_format=json", f"--benchmark_repetitions={repetitions}",
          "--benchmark_report_aggregates_only=true"] + args,
         check=True, capture_output=True, text=True)
     data = json.loads(run.stdout)
@@ -83,15 +99,28 @@ def main():
     for label, name, base, goal in ROWS:
         t, b = times[name], times[base]
         ratio = t / b
-        goal_text = f"≤ {goal}×" + (" ✓" if ratio <= goal else " ✗") if goal else "—"
+        if goal is None:
+            goal_text = "—"
+        elif goal[0] == "x":
+            goal_text = f"≤ {goal[1]}×" + (" ✓" if ratio <= goal[1] else " ✗")
+        else:
+            goal_text = f"≤ {fmt(goal[1])}" + (" ✓" if t <= goal[1] else " ✗")
         under = "yes" if t < FRAME_MS else "NO"
         command = f"`kestrel_bench --benchmark_filter='^({name}\\|{base})$'`"
-        print(f"| {label} | {fmt(t)} | {BASELINE_TEXT[base]} | {fmt(b)} | {ratio:.0f}× "
+        print(f"| {label} | {fmt(t)} | {BASELINE_TEXT[base]} | {fmt(b)} | {ratio:.1f}× "
               f"| {goal_text} | {under} | {command} |")
     print()
     ctx = data["context"]
-    print(f"Medians of 5 repetitions on {ctx.get('num_cpus')} × {ctx.get('mhz_per_cpu')} MHz, "
+    print(f"Medians of {repetitions} repetitions on {ctx.get('num_cpus')} × {ctx.get('mhz_per_cpu')} MHz, "
           f"{ctx.get('library_build_type', '')} benchmark library.")
+    print()
+    header = " | ".join(f"{n} lines" for n in SCALING_LINES)
+    print(f"| Command | {header} | 1000 ÷ 100 lines |")
+    print("|---|" + "---:|" * (len(SCALING_LINES) + 1))
+    for label, family in SCALING:
+        cells = [times[f"{family}/{n}"] for n in SCALING_LINES]
+        growth = cells[-1] / cells[0]
+        print(f"| {label} | " + " | ".join(fmt(c) for c in cells) + f" | {growth:.1f}× |")
 
 
 if __name__ == "__main__":

@@ -8,11 +8,11 @@ std::string DigiFileName = "digimap.dat";
 DigiFields ReadDigiFields(TextFile& file) {
   DigiFields f;
   f.Call = file.ReadField(7);
-  file.ReadField(1);
+  file.SkipField(1);
   f.Locator = file.ReadField(7);
-  file.ReadField(1);
+  file.SkipField(1);
   f.Kind = file.ReadField(2);
-  file.ReadField(1);
+  file.SkipField(1);
   f.Frequency = file.ReadField(8);
   return f;
 }
@@ -20,7 +20,7 @@ DigiFields ReadDigiFields(TextFile& file) {
 DigiFieldsWithExtra ReadDigiFieldsWithExtra(TextFile& file) {
   DigiFieldsWithExtra f;
   f.Fields = ReadDigiFields(file);
-  file.ReadField(1);
+  file.SkipField(1);
   f.Extra = file.ReadField(3);
   file.SkipLine();
   return f;

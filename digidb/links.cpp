@@ -2,6 +2,7 @@
 #include "digidb/links.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,8 +20,16 @@ std::int16_t LinkCount = 0;
 
 namespace {
 
+// A six-character name packed into one integer, so that names compare as
+// single numbers; equal names, and only they, give equal keys.
+std::uint64_t PackName(const LinkName& name) {
+  std::uint64_t key = 0;
+  for (char c : name) key = key << 8 | static_cast<unsigned char>(c);
+  return key;
+}
+
 struct KeyEntry {
-  LinkName Key;
+  std::uint64_t Key;
   std::int16_t Number;
   bool operator<(const KeyEntry& other) const {
     return Key != other.Key ? Key < other.Key : Number < other.Number;
@@ -37,18 +46,18 @@ int KeyIndexSize = 0;
 void BuildKeyIndex() {
   KeyIndexSize = 0;
   for (int m = 1; m <= DigiCount; ++m) {
-    KeyEntry& e = KeyIndex[KeyIndexSize];
-    if (!MakeCallKey(Digis[m].Call, e.Key)) continue;
-    e.Number = static_cast<std::int16_t>(m);
+    LinkName call_key;
+    if (!MakeCallKey(Digis[m].Call, call_key)) continue;
+    KeyIndex[KeyIndexSize] = {PackName(call_key), static_cast<std::int16_t>(m)};
     ++KeyIndexSize;
   }
   std::sort(KeyIndex.begin(), KeyIndex.begin() + KeyIndexSize);
 }
 
 void AddLinksTo(std::int16_t from, const LinkName& name, int& next_free) {
-  const auto first =
-      std::lower_bound(KeyIndex.begin(), KeyIndex.begin() + KeyIndexSize, KeyEntry{name, 0});
-  for (auto it = first; it != KeyIndex.begin() + KeyIndexSize && it->Key == name; ++it) {
+  const std::uint64_t key = PackName(name);
+  const auto first = std::lower_bound(KeyIndex.begin(), KeyIndex.begin() + KeyIndexSize, KeyEntry{key, 0});
+  for (auto it = first; it != KeyIndex.begin() + KeyIndexSize && it->Key == key; ++it) {
     if (next_free > MaxLinks) return;
     LinkFrom[next_free] = from;
     LinkTo[next_free] = it->Number;

@@ -31,22 +31,41 @@ inline std::int16_t ToCoordinate(long double v) {
   const long double r = std::rint(v);
   if (!(r >= lo)) return std::numeric_limits<std::int16_t>::min();
   if (r > hi) return std::numeric_limits<std::int16_t>::max();
-  return static_cast<std::int16_t>(r);
+  // r is a whole number in range, so going through double and int is exact;
+  // a direct long double to int16 conversion switches the x87 rounding mode
+  // around every point, whose cost depends on where the code lands.
+  return static_cast<std::int16_t>(static_cast<int>(static_cast<double>(r)));
 }
 
-// Pixel x of a longitude / pixel y of a latitude. The scale is the
-// rectangle's width (height) in pixels over the window's width (height) in
-// degrees, evaluated in extended precision.
-inline std::int16_t ProjectLon(const GeoWindow& w, const MapRect& r, Real lon) {
+// What projecting through a window onto a rectangle needs, worked out once
+// for many points: the scales are the rectangle's width (height) in pixels
+// over the window's width (height) in degrees, in extended precision.
+struct ProjectionScales {
+  long double LonMin, LatMin, XScale, YScale, Bottom;
+};
+
+inline ProjectionScales ScalesOf(const GeoWindow& w, const MapRect& r) {
   const long double width = r.Right - r.Left;
-  const long double sx = width / (static_cast<long double>(w.LonMax) - w.LonMin);
-  return ToCoordinate(sx * (static_cast<long double>(lon) - w.LonMin));
+  const long double height = r.Bottom - r.Top;
+  return {w.LonMin, w.LatMin, width / (static_cast<long double>(w.LonMax) - w.LonMin),
+          height / (static_cast<long double>(w.LatMax) - w.LatMin), static_cast<long double>(r.Bottom)};
+}
+
+// Pixel x of a longitude / pixel y of a latitude.
+inline std::int16_t ProjectLon(const ProjectionScales& s, Real lon) {
+  return ToCoordinate(s.XScale * (static_cast<long double>(lon) - s.LonMin));
+}
+
+inline std::int16_t ProjectLat(const ProjectionScales& s, Real lat) {
+  return ToCoordinate(s.Bottom - s.YScale * (static_cast<long double>(lat) - s.LatMin));
+}
+
+inline std::int16_t ProjectLon(const GeoWindow& w, const MapRect& r, Real lon) {
+  return ProjectLon(ScalesOf(w, r), lon);
 }
 
 inline std::int16_t ProjectLat(const GeoWindow& w, const MapRect& r, Real lat) {
-  const long double height = r.Bottom - r.Top;
-  const long double sy = height / (static_cast<long double>(w.LatMax) - w.LatMin);
-  return ToCoordinate(r.Bottom - sy * (static_cast<long double>(lat) - w.LatMin));
+  return ProjectLat(ScalesOf(w, r), lat);
 }
 
 // The geographic position of a pixel, the inverse of the two above before

@@ -2,10 +2,16 @@
 // the zoom presets, which clear the map and draw it in another view.
 #include "map/mapdraw.h"
 
+#include <array>
+
+#include "digidb/digis.h"
+#include "digidb/links.h"
 #include "map/outline.h"
 #include "map/view.h"
 #include "mouse/cursor.h"
 #include "platform/graphics.h"
+#include "platform/graphics_memo.h"
+#include "platform/runtime.h"
 #include "screen/layout.h"
 #include "screen/panel.h"
 
@@ -23,22 +29,39 @@ constexpr int LastOutlinePoint = OutlineEntries - 1;
 // Moves to the first point of every polyline and draws on to the others, so
 // no line joins the previous current position to the outline.
 void DrawOutline() {
+  const ProjectionScales scales = ViewScales();
   int i = 1;
   for (;;) {
     if (Outline[i].Lat == PenUpMarker) {
       ++i;
-      MoveTo(ProjectX(Outline[i].Lon), ProjectY(Outline[i].Lat));
+      MoveTo(ProjectLon(scales, Outline[i].Lon), ProjectLat(scales, Outline[i].Lat));
     } else {
-      LineTo(ProjectX(Outline[i].Lon), ProjectY(Outline[i].Lat));
+      LineTo(ProjectLon(scales, Outline[i].Lon), ProjectLat(scales, Outline[i].Lat));
     }
     if (i == LastOutlinePoint) break;
     ++i;
   }
 }
 
-}  // namespace
+// What DrawMap draws from besides the screen and the display settings.
+DrawingInputs MapInputs() {
+  const ScreenSettings& s = ScreenLayout;
+  DrawingInputs in = {ViewWindow.LonMin, ViewWindow.LonMax, ViewWindow.LatMin, ViewWindow.LatMax,
+                      static_cast<long double>(FreeMemory()), static_cast<long double>(DigiCount),
+                      static_cast<long double>(LinkCount), static_cast<long double>(FillSeeds.SeedCount)};
+  for (int j = 1; j <= FillSeeds.SeedCount; ++j) {
+    in.push_back(FillSeeds.Seeds[j].x);
+    in.push_back(FillSeeds.Seeds[j].y);
+  }
+  for (std::int16_t v : {s.MapLeft, s.MapRight, s.MapTop, s.MapBottom, s.ScreenHeight, s.ScreenWidth, s.PanelX,
+                         s.StatusY, s.ColTheNet, s.ColFlexNet, s.ColBBS, s.ColOther, s.ColLink, s.ColRoute,
+                         s.ColText, s.ColCoast}) {
+    in.push_back(v);
+  }
+  return in;
+}
 
-void DrawMap() {
+void DrawBackground() {
   SetMapViewPort(false);
   DrawPanel();
   SetMapViewPort(true);
@@ -49,7 +72,38 @@ void DrawMap() {
     FloodFill(FillSeeds.Seeds[j].x, FillSeeds.Seeds[j].y, SeaBorder);
   }
   SetMapViewPort(false);
+}
+
+// The background as last drawn from each start, one memo per set of inputs
+// (in practice per view), the oldest replaced when all are taken. Written
+// and read only by DrawMap and ForgetDrawnMaps.
+constexpr std::size_t RememberedMaps = 6;
+std::array<DrawingMemo, RememberedMaps> DrawnMaps;
+std::size_t OldestDrawnMap = 0;
+
+DrawingMemo& MemoFor(const DrawingInputs& inputs) {
+  for (DrawingMemo& memo : DrawnMaps) {
+    if (memo.RecordedFor(inputs)) return memo;
+  }
+  DrawingMemo& memo = DrawnMaps[OldestDrawnMap];
+  OldestDrawnMap = (OldestDrawnMap + 1) % RememberedMaps;
+  return memo;
+}
+
+}  // namespace
+
+// Drawing the background again from the same screen, settings and inputs
+// gives the same pixels, so a remembered result is put back instead; a
+// cleared map in a view drawn before costs a compare and a copy of the frame.
+void DrawMap() {
+  const DrawingInputs inputs = MapInputs();
+  MemoFor(inputs).Run(inputs, DrawBackground);
   ShowMouse();
+}
+
+void ForgetDrawnMaps() {
+  for (DrawingMemo& memo : DrawnMaps) memo.Forget();
+  OldestDrawnMap = 0;
 }
 
 void ApplyZoomPreset(char key) {

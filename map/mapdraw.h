@@ -5,6 +5,8 @@ namespace kestrel {
 
 // Leaves the viewport at the map rectangle without clipping.
 void DrawMap();
+// Drops the backgrounds DrawMap remembers, so the next one is drawn afresh.
+void ForgetDrawnMaps();
 
 // A zoom key ('0' to '5'): SetView with the key's row, clear the map
 // rectangle (the current viewport), DrawMap.

@@ -2,6 +2,8 @@
 #include "map/markers.h"
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 #include "digidb/digis.h"
 #include "digidb/kinds.h"
@@ -34,46 +36,107 @@ std::uint16_t ClassColour(KindClass c) {
 
 std::uint16_t KindColour(const std::string& kind) { return ClassColour(ClassOfKind(kind)); }
 
-void DrawDigi(std::int16_t n) {
-  DrawNumberLabel();
-  SetMapViewPort(true);
-  const Digipeater& d = Digis[n];
-  const int x = ProjectX(d.Lon);
-  const int y = ProjectY(d.Lat);
-  SetColor(KindColour(d.Kind));
-  Circle(x, y, 2);
-  SetMapViewPort(false);
-  DrawNumber(n);
+namespace {
+
+struct Spot {
+  int x, y;
+};
+
+Spot SpotOf(const ProjectionScales& scales, std::int16_t n) {
+  return {ProjectLon(scales, Digis[n].Lon), ProjectLat(scales, Digis[n].Lat)};
 }
 
-// Only the links listed on n's own line: a link listed at both ends is drawn
-// once from each. The table is grouped by LinkFrom in ascending order, so n's
-// links are the run found by a binary search, in table order.
-void DrawDigiLinks(std::int16_t n) {
-  DrawNumberLabel();
+// Where every digipeater lies in the current view, 1-based.
+std::vector<Spot> AllSpots() {
+  const ProjectionScales scales = ViewScales();
+  std::vector<Spot> spots(static_cast<std::size_t>(DigiCount) + 1);
+  for (std::int16_t n = 1; n <= DigiCount; ++n) spots[static_cast<std::size_t>(n)] = SpotOf(scales, n);
+  return spots;
+}
+
+// n's marker, on the map with clipping on; leaves the viewport there.
+template <typename SpotOfDigi>
+void PlotDigiMarker(std::int16_t n, SpotOfDigi spot) {
   SetMapViewPort(true);
-  const int x0 = ProjectX(Digis[n].Lon);
-  const int y0 = ProjectY(Digis[n].Lat);
+  const Spot at = spot(n);
+  SetColor(KindColour(Digis[n].Kind));
+  Circle(at.x, at.y, 2);
+}
+
+// The lines listed on n's own line: a link listed at both ends is drawn once
+// from each. The table is grouped by LinkFrom in ascending order, so n's links
+// are the run found by a binary search, in table order. Leaves the map
+// viewport set with clipping on.
+template <typename SpotOfDigi>
+void PlotDigiLinks(std::int16_t n, SpotOfDigi spot) {
+  SetMapViewPort(true);
+  const Spot from = spot(n);
   const auto links_end = LinkFrom.begin() + LinkCount + 1;
   const auto first = std::lower_bound(LinkFrom.begin() + 1, links_end, n);
   for (auto at = first; at != links_end && *at == n; ++at) {
     const std::size_t i = static_cast<std::size_t>(at - LinkFrom.begin());
-    const Digipeater& to = Digis[LinkTo[i]];
-    const int x1 = ProjectX(to.Lon);
-    const int y1 = ProjectY(to.Lat);
+    const Spot to = spot(LinkTo[i]);
     SetColor(ScreenLayout.ColLink);
-    Line(x0, y0, x1, y1);
+    Line(from.x, from.y, to.x, to.y);
   }
+}
+
+// Runs `plot` for each of `numbers` in order, and leaves the screen as
+// drawing the label, the plot and the number for each would: the number
+// field lies outside the map, and each number rewrites the whole field, so
+// only the last number counts; the label's first column lies on the map's
+// right edge, so the label is drawn once more before the last plot.
+template <typename Plot, typename SpotOfDigi>
+void PlotEach(std::span<const std::int16_t> numbers, Plot plot, SpotOfDigi spot) {
+  if (numbers.empty()) return;
+  for (std::size_t k = 0; k + 1 < numbers.size(); ++k) plot(numbers[k], spot);
+  SetMapViewPort(false);
+  DrawNumberLabel();
+  plot(numbers.back(), spot);
+  SetMapViewPort(false);
+  DrawNumber(numbers.back());
+}
+
+std::vector<std::int16_t> EveryDigi() {
+  std::vector<std::int16_t> numbers;
+  for (std::int16_t n = 1; n <= DigiCount; ++n) numbers.push_back(n);
+  return numbers;
+}
+
+// Projects each digipeater as it is asked for.
+Spot ProjectedSpot(std::int16_t n) { return SpotOf(ViewScales(), n); }
+
+}  // namespace
+
+void DrawDigi(std::int16_t n) {
+  DrawNumberLabel();
+  PlotDigiMarker(n, ProjectedSpot);
   SetMapViewPort(false);
   DrawNumber(n);
 }
 
-void DrawAllDigis() {
-  for (std::int16_t n = 1; n <= DigiCount; ++n) DrawDigi(n);
+void DrawDigiLinks(std::int16_t n) {
+  DrawNumberLabel();
+  PlotDigiLinks(n, ProjectedSpot);
+  SetMapViewPort(false);
+  DrawNumber(n);
 }
 
+void DrawDigis(std::span<const std::int16_t> numbers) {
+  const ProjectionScales scales = ViewScales();
+  PlotEach(
+      numbers, [](std::int16_t n, const auto& spot) { PlotDigiMarker(n, spot); },
+      [&scales](std::int16_t n) { return SpotOf(scales, n); });
+}
+
+void DrawAllDigis() { DrawDigis(EveryDigi()); }
+
+// Every position is projected once, though most are the end of several links.
 void DrawAllLinks() {
-  for (std::int16_t n = 1; n <= DigiCount; ++n) DrawDigiLinks(n);
+  const std::vector<Spot> spots = AllSpots();
+  PlotEach(
+      EveryDigi(), [](std::int16_t n, const auto& spot) { PlotDigiLinks(n, spot); },
+      [&spots](std::int16_t n) { return spots[static_cast<std::size_t>(n)]; });
 }
 
 void DrawHop(std::int16_t a, std::int16_t b) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace kestrel {
@@ -10,9 +11,14 @@ namespace kestrel {
 void DrawDigi(std::int16_t n);
 void DrawDigiLinks(std::int16_t n);
 void DrawHop(std::int16_t a, std::int16_t b);
-// F2: DrawDigi for every digipeater, in line order.
+// DrawDigi for each of `numbers` in order; the screen ends as DrawDigi for
+// each would leave it.
+void DrawDigis(std::span<const std::int16_t> numbers);
+// F2: every digipeater's marker, in line order; the screen ends as DrawDigi
+// for each would leave it.
 void DrawAllDigis();
-// F3: DrawDigiLinks for every digipeater, in line order.
+// F3: every digipeater's links, in line order; the screen ends as
+// DrawDigiLinks for each would leave it.
 void DrawAllLinks();
 
 // Marker colour of a node-kind text; kinds outside the eight codes get ColOther.

@@ -22,6 +22,8 @@ std::int16_t ProjectX(Real lon) { return ProjectLon(ViewWindow, MapRectangle(), 
 
 std::int16_t ProjectY(Real lat) { return ProjectLat(ViewWindow, MapRectangle(), lat); }
 
+ProjectionScales ViewScales() { return ScalesOf(ViewWindow, MapRectangle()); }
+
 void PixelToLonLat(std::int16_t x, std::int16_t y, Real& lon, Real& lat) {
   UnprojectPixel(ViewWindow, MapRectangle(), x, y, lon, lat);
 }

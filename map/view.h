@@ -26,6 +26,9 @@ extern SeedSet FillSeeds;
 // the map rectangle, never wrapped round onto it.
 std::int16_t ProjectX(Real lon);
 std::int16_t ProjectY(Real lat);
+// The current view's scales, for projecting many points with ProjectLon and
+// ProjectLat exactly as ProjectX and ProjectY would.
+ProjectionScales ViewScales();
 // Geographic position of a map pixel; no clamping.
 void PixelToLonLat(std::int16_t x, std::int16_t y, Real& lon, Real& lat);
 

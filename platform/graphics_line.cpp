@@ -56,21 +56,35 @@ void WalkSteps(const Steps& l, std::uint16_t colour) {
     return;
   }
   const Int two_n = 2 * n;
-  const Int num = 2 * Int{lo} * m + n;
-  std::int64_t q = static_cast<std::int64_t>(num / two_n);
-  Int r = num % two_n;
-  for (std::int64_t i = lo; i <= hi; ++i) {
-    const int a = static_cast<int>(l.a0 + l.sa * i);
-    const int b = static_cast<int>(l.b0 + l.sb * q);
-    if (l.x_major) {
-      Plot(a, b, colour);
-    } else {
-      Plot(b, a, colour);
-    }
-    r += 2 * m;
+  // From the start point (the common, unclipped case) the quotient is 0 and
+  // the remainder n, with no division.
+  std::int64_t q = 0;
+  Int r = n;
+  if (lo > 0) {
+    const Int num = 2 * Int{lo} * m + n;
+    q = static_cast<std::int64_t>(num / two_n);
+    r = num % two_n;
+  }
+  // Every lit pixel is inside the frame, so the walk moves a pointer: one
+  // step along the major axis per pixel, one along the minor axis whenever
+  // the remainder wraps.
+  const std::int64_t a = l.a0 + l.sa * lo;
+  const std::int64_t b = l.b0 + l.sb * q;
+  const std::int64_t x = l.x_major ? a : b;
+  const std::int64_t y = l.x_major ? b : a;
+  std::uint8_t* at = &Frame[static_cast<std::size_t>(y * ScreenPixelsX + x)];
+  const std::ptrdiff_t major = l.x_major ? l.sa : l.sa * std::ptrdiff_t{ScreenPixelsX};
+  const std::ptrdiff_t minor = l.x_major ? l.sb * std::ptrdiff_t{ScreenPixelsX} : l.sb;
+  const auto pixel = static_cast<std::uint8_t>(colour & 0x0F);
+  const Int two_m = 2 * m;
+  for (std::int64_t i = lo;; ++i) {
+    *at = pixel;
+    if (i == hi) break;
+    at += major;
+    r += two_m;
     if (r >= two_n) {
       r -= two_n;
-      ++q;
+      at += minor;
     }
   }
 }

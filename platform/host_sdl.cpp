@@ -1,10 +1,11 @@
 // The window host: one SDL window titled KESTREL showing the screen at a
 // whole-number scale, real keys and a real mouse. Everything runs on the
 // program's thread from its input calls; the frame is presented from there
-// when it has changed, at most about 60 times a second and always before the
-// program blocks waiting for a key.
+// when its pixels have changed, at most about 60 times a second and always
+// before the program blocks waiting for input.
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -21,8 +22,7 @@ namespace kestrel::host {
 namespace {
 
 constexpr Uint32 FrameIntervalMs = 16;
-// How long a KeyPressed with nothing pending sleeps in the event wait; it
-// keeps a spinning main loop cheap without making keys feel late.
+// How long ReadKey without a window sleeps before it looks again.
 constexpr int IdleWaitMs = 10;
 
 struct SdlState {
@@ -30,6 +30,8 @@ struct SdlState {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
   std::array<Uint32, ScreenPixelsX * ScreenPixelsY> rgb{};
+  std::array<std::uint8_t, ScreenPixelsX * ScreenPixelsY> shown{};  // the colour numbers last presented
+  std::array<Uint32, 16> colours{};  // ARGB of each colour number
   std::uint32_t presented_version = 0;
   bool needs_present = true;  // the window lost its contents (exposed, resized)
   Uint32 last_present = 0;
@@ -46,12 +48,17 @@ ScreenFit CurrentFit() {
   return FitScreen(width, height);
 }
 
+void SetColours() {
+  for (std::size_t n = 0; n < Sdl.colours.size(); ++n) {
+    const PaletteRgb& c = StandardPalette[n];
+    Sdl.colours[n] = 0xFF000000u | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
+  }
+}
+
 void Present() {
   const std::uint8_t* pixels = FramePixels();
-  for (std::size_t i = 0; i < Sdl.rgb.size(); ++i) {
-    const PaletteRgb& c = StandardPalette[pixels[i] & 0x0F];
-    Sdl.rgb[i] = 0xFF000000u | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
-  }
+  std::copy(pixels, pixels + Sdl.shown.size(), Sdl.shown.begin());
+  for (std::size_t i = 0; i < Sdl.rgb.size(); ++i) Sdl.rgb[i] = Sdl.colours[pixels[i] & 0x0F];
   SDL_UpdateTexture(Sdl.texture, nullptr, Sdl.rgb.data(), ScreenPixelsX * 4);
 
   int out_w = 0, out_h = 0;
@@ -68,7 +75,17 @@ void Present() {
   Sdl.last_present = SDL_GetTicks();
 }
 
-bool PresentPending() { return Sdl.needs_present || FrameVersion() != Sdl.presented_version; }
+// A frame drawn again with the very pixels on show needs no present; a held
+// zoom key redraws the same map at the key repeat rate.
+void SkipUnchangedFrame() {
+  if (Sdl.needs_present || FrameVersion() == Sdl.presented_version) return;
+  if (std::equal(Sdl.shown.begin(), Sdl.shown.end(), FramePixels())) Sdl.presented_version = FrameVersion();
+}
+
+bool PresentPending() {
+  SkipUnchangedFrame();
+  return Sdl.needs_present || FrameVersion() != Sdl.presented_version;
+}
 
 // Milliseconds until a pending frame may be shown; 0 when it may be now.
 Uint32 PresentDelay() {
@@ -198,6 +215,13 @@ bool OpenScreen() {
   const int scale = FitScreen(usable.w, usable.h).scale;
   Sdl.window = SDL_CreateWindow("KESTREL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 ScreenPixelsX * scale, ScreenPixelsY * scale, SDL_WINDOW_RESIZABLE);
+  // The software renderer on the display server's own window surface, not
+  // on one backed by OpenGL: no GL library is loaded and no GL context made,
+  // which cost tens of milliseconds at start-up, and a frame shown only when
+  // its pixels change needs no more. The SDL_RENDER_DRIVER and
+  // SDL_FRAMEBUFFER_ACCELERATION environment variables still pick others.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (Sdl.window != nullptr) Sdl.renderer = SDL_CreateRenderer(Sdl.window, -1, 0);
   if (Sdl.renderer != nullptr) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
@@ -208,6 +232,7 @@ bool OpenScreen() {
     CloseScreen();
     return false;
   }
+  SetColours();
   SDL_SetWindowMinimumSize(Sdl.window, ScreenPixelsX, ScreenPixelsY);
   SDL_ShowCursor(Sdl.cursor_visible ? SDL_ENABLE : SDL_DISABLE);
   SDL_StartTextInput();
@@ -225,16 +250,17 @@ void CloseScreen() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+// With nothing to present the wait lasts until an event comes: the main loop
+// has nothing to do before then, so an idle window never wakes.
 void PollInput() {
   if (Sdl.window == nullptr) return;
   PresentIfDue(false);
   if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
-    // Sleep in the event wait; with a frame waiting, only until it is due.
-    const int wait = PresentPending() ? static_cast<int>(PresentDelay()) : IdleWaitMs;
+    // With a frame waiting, sleep in the event wait only until it is due.
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, wait) != 0) {
-      if (HandleEvent(event)) return;
-    }
+    const bool got = PresentPending() ? SDL_WaitEventTimeout(&event, static_cast<int>(PresentDelay())) != 0
+                                      : SDL_WaitEvent(&event) != 0;
+    if (got && HandleEvent(event)) return;
   }
   HandlePendingEvents();
   PresentIfDue(false);

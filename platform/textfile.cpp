@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -17,6 +18,22 @@ namespace {
 constexpr int CarriageReturn = 13;
 constexpr int LineFeed = 10;
 constexpr int CtrlZ = 26;
+
+// How many of the `n` bytes from `at` come before the first carriage return
+// or Ctrl-Z (all `n` when there is neither).
+int PlainRun(const char* at, int n) {
+  if (n <= 16) {
+    int k = 0;
+    while (k < n && at[k] != CarriageReturn && at[k] != CtrlZ) ++k;
+    return k;
+  }
+  const auto size = static_cast<std::size_t>(n);
+  const void* cr = std::memchr(at, CarriageReturn, size);
+  const std::size_t before_cr = cr != nullptr ? static_cast<std::size_t>(static_cast<const char*>(cr) - at) : size;
+  const void* ctrl_z = std::memchr(at, CtrlZ, before_cr);
+  return static_cast<int>(ctrl_z != nullptr ? static_cast<std::size_t>(static_cast<const char*>(ctrl_z) - at)
+                                            : before_cr);
+}
 
 }  // namespace
 
@@ -97,15 +114,30 @@ void TextFile::Advance() {
   ++pos_;
 }
 
+// The plain bytes of the buffer are taken a stretch at a time, up to the
+// first carriage return or Ctrl-Z, which stays unread as Peek would see it.
+template <typename Take>
+void TextFile::TakeField(int width, Take take) {
+  int taken = 0;
+  while (taken < width) {
+    if (pos_ >= length_ && Peek() < 0) return;
+    const int want = std::min(width - taken, length_ - pos_);
+    const int n = PlainRun(buffer_ + pos_, want);
+    take(buffer_ + pos_, n);
+    pos_ += n;
+    taken += n;
+    if (n < want) return;
+  }
+}
+
 std::string TextFile::ReadField(int width) {
   std::string field;
-  while (static_cast<int>(field.size()) < width) {
-    const int byte = Peek();
-    if (byte < 0 || byte == CarriageReturn) break;
-    field.push_back(static_cast<char>(byte));
-    Advance();
-  }
+  TakeField(width, [&field](const char* at, int n) { field.append(at, static_cast<std::size_t>(n)); });
   return field;
+}
+
+void TextFile::SkipField(int width) {
+  TakeField(width, [](const char*, int) {});
 }
 
 std::string TextFile::ReadLine(int max_length) {
@@ -118,8 +150,11 @@ void TextFile::SkipLine() {
   for (;;) {
     const int byte = Peek();
     if (byte < 0) return;
-    Advance();
-    if (byte == CarriageReturn) break;
+    if (byte == CarriageReturn) {
+      Advance();
+      break;
+    }
+    pos_ += PlainRun(buffer_ + pos_, length_ - pos_);
   }
   if (Peek() == LineFeed) Advance();
 }

@@ -37,6 +37,8 @@ class TextFile {
   // Takes characters until it has `width` of them or meets the end of the line
   // or of the file; the line end is not consumed.
   std::string ReadField(int width);
+  // Passes over what ReadField(width) would take.
+  void SkipField(int width);
   // The line up to `max_length` characters, then the rest of the line is
   // skipped.
   std::string ReadLine(int max_length = 255);
@@ -48,6 +50,10 @@ class TextFile {
 
  private:
   int Peek();  // next byte, or -1 at the end of the file
+  // Hands the bytes ReadField(width) takes to take(at, count), stretch by
+  // stretch, and passes over them.
+  template <typename Take>
+  void TakeField(int width, Take take);
   void Advance();
   void Fill();
 

@@ -1,6 +1,8 @@
 // F5: every digipeater whose frequency field holds exactly the typed text.
 #include "queries/findfrequency.h"
 
+#include <vector>
+
 #include "digidb/digifile.h"
 #include "digidb/digis.h"
 #include "map/markers.h"
@@ -20,11 +22,14 @@ void FindDigisByFrequency() {
 
   TextFile file;
   file.Open(DigiFileName, "FindDigisByFrequency");
+  std::vector<std::int16_t> matches;
   for (std::int16_t n = 1; n <= DigiCount; ++n) {
     const DigiFieldsWithExtra read = ReadDigiFieldsWithExtra(file);
-    if (SearchKey == read.Fields.Frequency) DrawDigi(n);
+    if (SearchKey == read.Fields.Frequency) matches.push_back(n);
   }
   file.Close();
+  // Marked together after the reading, as one by one during it.
+  DrawDigis(matches);
 }
 
 }  // namespace kestrel

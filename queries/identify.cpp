@@ -20,8 +20,10 @@ namespace {
 // The cell row or column of a position in tenths of a degree, halves to the
 // even neighbour. Ten times a stored Real is exact, so only the rounding
 // decides a tie, and a tie can only come from the click position.
+// rint rounds as nearbyint does; it may raise the inexact flag, which nothing
+// reads, and spares saving and restoring the floating-point environment.
 long double TenthCell(Real degrees) {
-  return std::nearbyint(10.0L * static_cast<long double>(degrees));
+  return std::rint(10.0L * static_cast<long double>(degrees));
 }
 
 }  // namespace

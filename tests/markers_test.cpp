@@ -133,6 +133,37 @@ TEST_F(MarkersTest, OutsideTheViewClippedAtTheMapEdge) {
   EXPECT_GT(WhiteIn(560, 567), 5);  // "1", the last number drawn
 }
 
+// F2 and F3 draw the number field once, yet must leave the screen as the
+// one-by-one drawing does: markers and links cover the label's first column
+// on the map's right edge and the top-left block the field's eraser copies.
+TEST_F(MarkersTest, AllDigisAndAllLinksEndAsOneByOne) {
+  Real right_lon, label_lat, corner_lon, corner_lat;
+  PixelToLonLat(500, 447, right_lon, label_lat);
+  PixelToLonLat(3, 4, corner_lon, corner_lat);
+  AddDigi("EDGE", " 1", right_lon, label_lat);
+  AddDigi("MID", " 2", 5.0L, 50.0L);
+  AddDigi("CORNER", " 5", corner_lon, corner_lat);
+  AddDigi("LOW", " 0", right_lon - 1.0L, label_lat);
+  AddLink(1, 3);
+  AddLink(2, 1);
+  AddLink(3, 4);
+  AddLink(4, 1);
+  struct Command {
+    const char* name;
+    void (*all)();
+    void (*one)(std::int16_t);
+  };
+  const Command commands[] = {{"F2", DrawAllDigis, DrawDigi}, {"F3", DrawAllLinks, DrawDigiLinks}};
+  for (const Command& c : commands) {
+    FreshMap('0');
+    for (std::int16_t n = 1; n <= DigiCount; ++n) c.one(n);
+    const std::vector<std::uint8_t> one_by_one = Frame();
+    FreshMap('0');
+    c.all();
+    EXPECT_EQ(Frame(), one_by_one) << c.name;
+  }
+}
+
 TEST_F(MarkersTest, HopIsAYellowLineWithoutNumber) {
   AddDigi("A", " 0", 0.0L, 50.0L);
   AddDigi("B", " 0", 0.0L, 45.0L);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/real.h"
+#include "program_end.h"
 
 namespace kestrel {
 namespace {
@@ -37,6 +38,42 @@ TEST(Real, StoredDecimalsDifferFromDoubles) {
 TEST(Real, TinyValuesBecomeZero) {
   EXPECT_EQ(static_cast<long double>(Real(std::ldexp(1.0L, -129))), 0.0L);
   EXPECT_EQ(static_cast<long double>(Real(std::ldexp(1.0L, -128))), std::ldexp(1.0L, -128));
+}
+
+// The edges of the rounding: a carry into the next power of two, the largest
+// and smallest magnitudes kept, and what reads as zero.
+TEST(Real, RoundingEdges) {
+  const long double all_ones = std::ldexp(1.0L, 40) - 1.0L;  // 40 one bits
+  const struct {
+    long double in, out;
+  } cases[] = {
+      {all_ones + 0.5L, std::ldexp(1.0L, 40)},    // half: carries out of 40 bits
+      {-(all_ones + 0.5L), -std::ldexp(1.0L, 40)},
+      {all_ones + 0.25L, all_ones},
+      {std::ldexp(all_ones, 87), std::ldexp(all_ones, 87)},  // the largest 6-byte real
+      {std::ldexp(1.0L, -128) * (1.0L - std::ldexp(1.0L, -50)), std::ldexp(1.0L, -128)},  // rounds up into range
+      {-0.0L, 0.0L},
+      {std::ldexp(1.0L, -16400), 0.0L},  // an extended denormal
+      {std::nanl(""), 0.0L},
+  };
+  for (const auto& c : cases) {
+    const long double got = Real(c.in);
+    EXPECT_EQ(got, c.out) << static_cast<double>(c.in);
+    EXPECT_EQ(std::signbit(got), std::signbit(c.out)) << static_cast<double>(c.in);
+  }
+}
+
+TEST(Real, BeyondTheLargestEndsWithError205) {
+  const long double all_ones = std::ldexp(1.0L, 40) - 1.0L;
+  for (long double v : {std::ldexp(1.0L, 127), -std::ldexp(1.0L, 127), std::ldexp(all_ones + 0.5L, 87),
+                        HUGE_VALL}) {
+    try {
+      Real r(v);
+      ADD_FAILURE() << "no error for " << static_cast<double>(v);
+    } catch (const test::ProgramEnd& end) {
+      EXPECT_EQ(end.status, 205) << static_cast<double>(v);
+    }
+  }
 }
 
 }  // namespace

@@ -52,6 +52,32 @@ TEST(TextFile, FieldsStopAtTheLineEndWithoutConsumingIt) {
   file.Close();
 }
 
+// Fields are taken in stretches of the buffer: a field across the buffer's
+// end, long fields stopped by a CR or a Ctrl-Z; SkipField passes over exactly
+// what ReadField takes.
+TEST(TextFile, FieldsAcrossTheBufferAndSkippedFields) {
+  TempDir dir;
+  const std::string head(4090, 'a');
+  ASSERT_TRUE(WriteFileBytes(dir.File("f"), head + "BCDEFGHIJKLM\r\n" + std::string(40, 'n') + "\x1a" + "tail\r\n"));
+  const std::vector<int> widths = {4088, 9, 100, 3, 30, 20, 5};
+  const std::vector<std::string> fields = {std::string(4088, 'a'), "aaBCDEFGH", "IJKLM", "nnn", std::string(30, 'n'),
+                                           std::string(7, 'n'), ""};
+  for (std::size_t skipped = 0; skipped < widths.size(); ++skipped) {
+    TextFile file;
+    file.Open(dir.File("f"), "test");
+    for (std::size_t k = 0; k < widths.size(); ++k) {
+      if (k == 3) file.SkipLine();
+      if (k == skipped) {
+        file.SkipField(widths[k]);
+      } else {
+        EXPECT_EQ(file.ReadField(widths[k]), fields[k]) << "field " << k << ", field " << skipped << " skipped";
+      }
+    }
+    EXPECT_TRUE(file.Eof());  // in front of the Ctrl-Z
+    file.Close();
+  }
+}
+
 TEST(TextFile, LongLinesAreCutAndTheRestSkipped) {
   TempDir dir;
   // 300 characters, then a line whose CR closes the first buffer and whose LF
