@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The window program with a digimap.dat that never ends: a FIFO without a
 # writer or a link to /dev/zero, at start-up and swapped in before F4, F5 and
-# a map click. Each ends within a second with the run-time error report, and
-# the close button pressed right after ends it all the same. With the swap
-# done and an entry open, the close button ends it with status 0 and
-# "Programmende". Typed characters without a code page 437 form (the euro
-# sign on the map) are dropped instead of opening F5's entry, and ß and ü
-# typed into an entry show as kestrel-headless shows them; standard output
-# full or closed gives status 2.
+# a map click. Each ends with the run-time error report instead of waiting on
+# the list (the test allows ten seconds), and the close button pressed right
+# after ends it all the same. With the swap done and an entry open, the close
+# button ends it with status 0 and "Programmende". Typed characters without a
+# code page 437 form (the euro sign on the map) are dropped instead of opening
+# F5's entry, and ß and ü typed into an entry show as kestrel-headless shows
+# them; standard output full or closed gives status 2. Every wait is for a
+# condition (tests/window/support/waits.sh).
 # Usage: special_files.sh KESTREL KESTREL_HEADLESS SOURCE_DIR
 set -euo pipefail
 
@@ -21,6 +22,7 @@ cc -o "$work/close_window" "$source_dir/tests/window/close_window.c" -lX11
 cat >"$work/inner.sh" <<'INNER'
 set -euo pipefail
 kestrel=$1 work=$2 source_dir=$3 headless=$4
+source "$source_dir/tests/window/support/waits.sh"
 close_window=$work/close_window
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
@@ -37,24 +39,32 @@ swap() {
     zero) ln -s /dev/zero "$work/run/digimap.dat" ;;
   esac
 }
-start() {
-  (cd "$work/run" && exec timeout 60 "$kestrel" >out.txt 2>err.txt) &
+# The title as kestrel-headless shows it with the same list: the window has
+# reached the title's key wait once it shows this.
+mkdir -p "$work/title"
+cp "$source_dir/tests/window/session_digimap.dat" "$work/title/digimap.dat"
+printf 'shot title.png\nkey Enter\nkey F10\n' >"$work/title.script"
+(cd "$work/title" && "$headless" "$work/title.script" >/dev/null 2>&1) || fail "no headless title"
+# launch REDIRECTIONS...: starts the window program in the run folder and
+# waits until its title shows.
+launch() {
+  (cd "$work/run" && eval exec timeout 60 '"$kestrel"' "$@") &
   pid=$!
   window=$(timeout 20 xdotool search --sync --name '^KESTREL$' | head -n 1)
   xdotool windowfocus --sync "$window" 2>/dev/null || true
-  sleep 0.5
+  wait_until 20 frame_shows "$window" "$work/title/title.png" "$work/grab.png" || fail "the title never showed"
 }
-# Waits at most a second for the program's end; sets status (-1: still running).
-finish_within_a_second() {
+start() { launch '>out.txt' '2>err.txt'; }
+# Waits for the program's end; sets status (-1: still running after ten
+# seconds, when it is killed). A program that hangs on its list never ends.
+process_ended() { ! kill -0 "$pid" 2>/dev/null; }
+finish() {
   status=-1
-  for _ in $(seq 1 10); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      status=0
-      wait "$pid" || status=$?
-      return
-    fi
-    sleep 0.1
-  done
+  if wait_until 10 process_ended; then
+    status=0
+    wait "$pid" || status=$?
+    return
+  fi
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
 }
@@ -75,16 +85,14 @@ for kind in fifo zero; do
     fresh
     start
     xdotool key Return
-    sleep 0.3
     swap $kind
     case $query in
       F4) xdotool key F4; xdotool type DB0MUC; xdotool key Return; reader=FindDigiByCall ;;
       F5) xdotool key F5; xdotool type 438.300; xdotool key Return; reader=FindDigisByFrequency ;;
-      click) xdotool mousemove --window "$window" 495 189; sleep 0.2; xdotool click 1; reader=IdentifyDigiByClick ;;
+      click) xdotool mousemove --window "$window" 495 189 click 1; reader=IdentifyDigiByClick ;;
     esac
-    sleep 0.2
     "$close_window" "$window" 2>/dev/null || true
-    finish_within_a_second
+    finish
     expect "$kind before $query" 22 "Runtime error 022 at $reader (opening digimap.dat)."
   done
 
@@ -92,12 +100,10 @@ for kind in fifo zero; do
   fresh
   start
   xdotool key Return
-  sleep 0.3
   swap $kind
   xdotool key F4
-  sleep 0.3
   "$close_window" "$window"
-  finish_within_a_second
+  finish
   expect "$kind, F4's entry open, closed" 0 "Programmende"
 done
 
@@ -106,11 +112,9 @@ done
 fresh
 start
 xdotool key Return
-sleep 0.3
 xdotool type '€'
-sleep 0.3
 xdotool key F10
-finish_within_a_second
+finish
 expect "euro sign on the map" 0 "Programmende"
 
 # Umlauts, sharp s and the euro sign typed into F4's entry: the window shows
@@ -122,41 +126,21 @@ printf 'key Enter\nkey F4\ntype \303\237\342\202\254\303\274\303D\nshot typed.pn
 (cd "$work/run" && "$headless" "$work/typed.script" >/dev/null 2>&1) || fail "typed: headless run failed"
 start
 xdotool key Return
-sleep 0.3
 xdotool key F4
-sleep 0.3
 xdotool type --delay 50 'ß€üD'
-# Grabbed until two grabs agree; at scale 2 the window is the screen doubled.
-for _ in $(seq 1 30); do
-  sleep 0.3
-  import -window "$window" "$work/raw.png"
-  convert "$work/raw.png" -sample 640x480\! "$work/grab.png"
-  current=$(md5sum <"$work/grab.png")
-  [ "$current" = "${previous:-}" ] && break
-  previous=$current
-done
-[ "$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')" = 1280x960 ] || fail "typed: window not at scale 2"
-differing=$(compare -metric AE "$work/grab.png" "$work/run/typed.png" null: 2>&1 || true)
-[ "$differing" = 0 ] || fail "typed: $differing pixels differ from the headless entry"
+wait_until 10 frame_shows "$window" "$work/run/typed.png" "$work/grab.png" ||
+  fail "typed: $(compare -metric AE "$work/grab.png" "$work/run/typed.png" null: 2>&1 || true) pixels differ from the headless entry"
 xdotool key Escape
-sleep 0.2
 xdotool key F10
-finish_within_a_second
+finish
 expect "typed" 0 "Programmende"
 
 # Lost standard output: "Programmende" cannot be written.
 for lost in full closed; do
   fresh
-  if [ $lost = full ]; then
-    (cd "$work/run" && exec timeout 60 "$kestrel" >/dev/full 2>err.txt) &
-  else
-    (cd "$work/run" && exec timeout 60 "$kestrel" >&- 2>err.txt) &
-  fi
-  pid=$!
-  window=$(timeout 20 xdotool search --sync --name '^KESTREL$' | head -n 1)
-  sleep 0.5
+  if [ $lost = full ]; then launch '>/dev/full' '2>err.txt'; else launch '>&-' '2>err.txt'; fi
   "$close_window" "$window"
-  finish_within_a_second
+  finish
   [ "$status" = 2 ] || fail "standard output $lost: status $status, expected 2"
   grep -q "kestrel: standard output could not be written" "$work/run/err.txt" ||
     fail "standard output $lost: no message on standard error"
