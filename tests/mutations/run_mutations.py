@@ -43,7 +43,7 @@ MUTATIONS = [
     ("the route tie rule reversed (a later equal predecessor wins)", "digidb/route.cpp",
      "        if (d < dist[t]) {", "        if (d <= dist[t]) {"),
     ("the click cell rounded the other way (halves away from zero)", "queries/identify.cpp",
-     "return std::nearbyint(10.0L * static_cast<long double>(degrees));",
+     "return std::rint(10.0L * static_cast<long double>(degrees));",
      "return std::round(10.0L * static_cast<long double>(degrees));"),
     ("ClearStrip one block shorter", "screen/status.cpp",
      "for (int i = 0; i < count; ++i)", "for (int i = 0; i < count - 1; ++i)"),
