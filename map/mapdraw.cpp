@@ -6,7 +6,7 @@
 
 #include "digidb/digis.h"
 #include "digidb/links.h"
-#include "map/outline.h"
+#include "geo/outline.h"
 #include "map/view.h"
 #include "mouse/cursor.h"
 #include "platform/graphics.h"

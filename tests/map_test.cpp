@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 
-#include "map/outline.h"
+#include "geo/outline.h"
 #include "platform/runtime.h"
 #include "map_fixture.h"
 

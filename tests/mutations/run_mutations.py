@@ -22,9 +22,9 @@ SOURCE = os.path.dirname(os.path.dirname(HERE))
 
 # (what changed, file, text before, text after)
 MUTATIONS = [
-    ("one outline point moved by one pixel (view 4)", "map/outline.cpp",
+    ("one outline point moved by one pixel (view 4)", "geo/outline.cpp",
      "{51.8L, 6.7L}", "{51.8L, 6.72L}"),
-    ("one border point moved by about 80 km", "map/outline.cpp",
+    ("one border point moved by about 80 km", "geo/outline.cpp",
      "{51.8L, 6.7L}", "{51.8L, 7.9L}"),
     ("a sea seed moved onto land (view 4)", "geo/views.cpp",
      "{'4', 2.0L, 8.0L, 49.0L, 54.0L, 1, {{{Z, 1, Z, 1}}}}",

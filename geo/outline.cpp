@@ -1,6 +1,6 @@
 // The built-in outline of coasts and land borders: 17 polylines, latitude
 // first, each separated from the next by a pen-up marker.
-#include "map/outline.h"
+#include "geo/outline.h"
 
 namespace kestrel {
 
