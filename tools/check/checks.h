@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "digidb/gridlocator.h"
 #include "tools/common/listread.h"
 
 namespace kestrel {
@@ -27,8 +28,6 @@ bool IsEmptyEntry(const CheckInput& in, int n);
 
 // A call as it reads in a message: without its trailing blanks.
 std::string ShownCall(int n);
-// Two letters A-R, two digits, two letters A-X, in either case.
-bool IsValidLocator(const std::string& locator);
 // "1 link", "2 links".
 std::string Counted(int count, const std::string& noun);
 
@@ -38,6 +37,9 @@ void CheckEntries(const CheckInput& in, Findings& out);
 void CheckLinks(const CheckInput& in, Findings& out);
 // Positions outside every view, and the groups no route can join.
 void CheckNetwork(const CheckInput& in, Findings& out);
+
+// All the checks above, and the lines behind a full table.
+Findings RunAllChecks(const CheckInput& in);
 
 // Writes the findings, sorted by line, and the summary line to standard
 // output. True when one of them is an error.

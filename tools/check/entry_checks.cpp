@@ -1,5 +1,4 @@
 // Checks of each entry's fixed columns and of the calls against each other.
-#include <cctype>
 #include <map>
 
 #include "digidb/capacities.h"
@@ -12,9 +11,6 @@
 namespace kestrel {
 
 namespace {
-
-bool InRange(char c, char first, char last) { return c >= first && c <= last; }
-
 
 void CheckColumns(const CheckInput& in, int n, Findings& out) {
   const std::string& line = in.Lines[n];
@@ -97,15 +93,6 @@ void CheckCallsUsedTwice(const CheckInput& in, Findings& out) {
 
 }  // namespace
 
-// Either case is accepted for the letters: the conversion reads both alike.
-bool IsValidLocator(const std::string& locator) {
-  if (locator.size() < 6) return false;
-  const auto up = [&](int i) {
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(locator[i])));
-  };
-  return InRange(up(0), 'A', 'R') && InRange(up(1), 'A', 'R') && InRange(locator[2], '0', '9') &&
-         InRange(locator[3], '0', '9') && InRange(up(4), 'A', 'X') && InRange(up(5), 'A', 'X');
-}
 
 void CheckEntries(const CheckInput& in, Findings& out) {
   std::map<std::string, int> first_with_call;

@@ -5,10 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "digidb/capacities.h"
 #include "digidb/digifile.h"
-#include "digidb/digis.h"
-#include "digidb/links.h"
 #include "tools/check/checks.h"
 #include "platform/console.h"
 #include "tools/common/listread.h"
@@ -37,16 +34,7 @@ int CheckList(int argc, char** argv) {
   CheckInput in;
   if (!ReadListOrSay(file, "kestrel-check", in)) return 2;
 
-  Findings findings;
-  if (in.LinesLeftOut > 0) {
-    findings.push_back({MaxDigis + 1, true,
-                        "more than " + std::to_string(MaxDigis) + " lines: the map reads only the first " +
-                            std::to_string(MaxDigis) + ", so lines " + std::to_string(MaxDigis + 1) + " to " +
-                            std::to_string(MaxDigis + in.LinesLeftOut) + " are left out"});
-  }
-  CheckEntries(in, findings);
-  CheckLinks(in, findings);
-  CheckNetwork(in, findings);
+  Findings findings = RunAllChecks(in);
   return ReportFindings(file, findings) ? 1 : 0;
 }
 

@@ -8,6 +8,7 @@
 #include "digidb/links.h"
 #include "platform/console.h"
 #include "tools/check/checks.h"
+#include "tools/common/texts.h"
 
 namespace kestrel {
 
@@ -20,27 +21,6 @@ std::string ShownCall(int n) { return TrimTrailingBlanks(Digis[n].Call); }
 std::string Counted(int count, const std::string& noun) {
   return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
 }
-
-namespace {
-
-// Control bytes as escapes ("\x1b"), so that no byte of the list can steer
-// the terminal the report is read in.
-std::string WithControlsEscaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) {
-      char escape[5];
-      std::snprintf(escape, sizeof escape, "\\x%02x", byte);
-      out += escape;
-    } else {
-      out.push_back(c);
-    }
-  }
-  return out;
-}
-
-}  // namespace
 
 // Within a line the findings keep the order in which the checks found them.
 bool ReportFindings(const std::string& file, Findings& findings) {

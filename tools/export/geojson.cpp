@@ -1,27 +1,20 @@
 // The network as GeoJSON: texts converted from code page 437 to UTF-8,
 // positions the loader's sub-square centres, longitude first, six decimals.
+// A position outside the longitude and latitude ranges is no GeoJSON
+// position; such a digipeater gets a null geometry.
 #include "tools/export/geojson.h"
 
 #include <cstdio>
-#include <set>
-#include <utility>
 
 #include "digidb/digifile.h"
 #include "digidb/digis.h"
 #include "digidb/kinds.h"
-#include "digidb/links.h"
 #include "tools/common/texts.h"
+#include "tools/export/listedlinks.h"
 
 namespace kestrel {
 
 namespace {
-
-// A position outside the longitude and latitude ranges is no GeoJSON
-// position; such a digipeater gets a null geometry.
-bool IsLocated(int n) {
-  const Digipeater& d = Digis[n];
-  return d.Lon >= -180 && d.Lon <= 180 && d.Lat >= -90 && d.Lat <= 90;
-}
 
 std::string Position(int n) {
   char text[64];
@@ -64,12 +57,7 @@ std::string NetworkGeoJson(const std::vector<std::string>& lines, bool with_link
     separator = ",\n";
   }
   if (with_links) {
-    std::set<std::pair<int, int>> listed;
-    for (int k = 1; k <= LinkCount; ++k) listed.emplace(LinkFrom[k], LinkTo[k]);
-    for (int k = 1; k <= LinkCount; ++k) {
-      const bool both_ways = listed.count({LinkTo[k], LinkFrom[k]}) != 0;
-      out += separator + LinkFeature(LinkFrom[k], LinkTo[k], both_ways);
-    }
+    for (const ListedLink& link : ListedLinks()) out += separator + LinkFeature(link.From, link.To, link.BothWays);
   }
   return out + "\n]}\n";
 }

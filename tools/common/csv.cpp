@@ -1,0 +1,103 @@
+// Writing and reading comma-separated values.
+#include "tools/common/csv.h"
+
+#include <array>
+
+namespace kestrel {
+
+std::string CsvCell(const std::string& text) {
+  const bool quoted = text.find_first_of(",\"\r\n") != std::string::npos ||
+                      (!text.empty() && (text.front() == ' ' || text.back() == ' '));
+  if (!quoted) return text;
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + "\"";
+}
+
+std::string CsvLine(const std::vector<std::string>& cells) {
+  std::string out;
+  for (std::size_t i = 0; i < cells.size(); ++i) out += (i == 0 ? "" : ",") + CsvCell(cells[i]);
+  return out + "\r\n";
+}
+
+namespace {
+
+// The separator the first record uses most often outside quotes.
+char SeparatorOf(const std::string& text, std::size_t begin) {
+  const std::array<char, 3> candidates = {',', ';', '\t'};
+  std::array<int, 3> counts{};
+  bool in_quotes = false;
+  for (std::size_t i = begin; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') in_quotes = !in_quotes;
+    if (in_quotes) continue;
+    if (c == '\r' || c == '\n') break;
+    for (std::size_t k = 0; k < candidates.size(); ++k) counts[k] += c == candidates[k] ? 1 : 0;
+  }
+  std::size_t best = 0;
+  for (std::size_t k = 1; k < candidates.size(); ++k) {
+    if (counts[k] > counts[best]) best = k;
+  }
+  return candidates[best];
+}
+
+}  // namespace
+
+CsvTable ReadCsv(const std::string& text) {
+  CsvTable table;
+  std::size_t i = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  const char separator = SeparatorOf(text, i);
+  CsvRecord record{1, {}};
+  std::string cell;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == '"' && cell.empty()) {
+      // A quoted cell: up to the quote that is not doubled.
+      const int row = record.Row;
+      ++i;
+      for (;;) {
+        if (i >= text.size()) {
+          table.Error = "row " + std::to_string(row) + ": a quoted cell is not closed";
+          return table;
+        }
+        if (text[i] == '"') {
+          if (i + 1 < text.size() && text[i + 1] == '"') {
+            cell += '"';
+            i += 2;
+            continue;
+          }
+          ++i;
+          break;
+        }
+        cell += text[i++];
+      }
+      continue;
+    }
+    if (c == separator) {
+      record.Cells.push_back(cell);
+      cell.clear();
+      ++i;
+      continue;
+    }
+    if (c == '\r' || c == '\n') {
+      record.Cells.push_back(cell);
+      cell.clear();
+      table.Records.push_back(record);
+      record = CsvRecord{record.Row + 1, {}};
+      i += c == '\r' && i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1;
+      continue;
+    }
+    cell += c;
+    ++i;
+  }
+  if (!cell.empty() || !record.Cells.empty()) {
+    record.Cells.push_back(cell);
+    table.Records.push_back(record);
+  }
+  return table;
+}
+
+}  // namespace kestrel

@@ -1,0 +1,34 @@
+// Comma-separated values (RFC 4180) written and read by the tools.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kestrel {
+
+// One record with the cells as UTF-8 text, as the file holds them.
+struct CsvRecord {
+  int Row;  // 1-based, counting records as a spreadsheet counts rows
+  std::vector<std::string> Cells;
+};
+
+struct CsvTable {
+  std::vector<CsvRecord> Records;  // the header first
+  std::string Error;               // why the text could not be read; empty when it was
+};
+
+// A cell for a record: quoted when it holds a comma, a quote, a line break or
+// blanks at either end (which spreadsheets would drop), quotes doubled.
+std::string CsvCell(const std::string& text);
+// The cells joined by commas, with the CR LF line end of RFC 4180.
+std::string CsvLine(const std::vector<std::string>& cells);
+
+// Reads CSV text: a UTF-8 byte order mark is dropped, records end at CR LF,
+// LF or CR outside quotes, and the separator is the one of ",", ";" and tab
+// that the first line holds most often outside quotes (a comma when it holds
+// none), so that what spreadsheets save in any language reads. A quote
+// inside an unquoted cell is taken as it stands; a quoted cell that never
+// closes is an error.
+CsvTable ReadCsv(const std::string& text);
+
+}  // namespace kestrel

@@ -1,0 +1,28 @@
+// The network as comma-separated values for spreadsheets: one table of the
+// digipeaters, which kestrel-import reads back into a list, and one of the
+// links.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kestrel {
+
+// The header of the digipeater table, in its order.
+inline constexpr const char* DigipeaterColumns[] = {"call",  "locator",   "latitude", "longitude",   "kind",
+                                                    "class", "frequency", "links",    "description", "extra"};
+
+// A header row, then one row per entry of Digis: the parts of its line (see
+// EntryOfLine) in UTF-8, the class of its kind, and the loader's sub-square
+// centre with six decimals where the locator is a valid one (empty cells
+// where it is not, so that they read back to no position). `lines` are the
+// entries' whole lines, 1-based.
+std::string DigipeatersCsv(const std::vector<std::string>& lines);
+
+// A header row, then one row per link of LinkTable: from, to (calls),
+// from_number, to_number, both_ways (true or false) and km, the great-circle
+// length between the sub-square centres with one decimal (empty where an end
+// has no position).
+std::string LinksCsv();
+
+}  // namespace kestrel
