@@ -74,6 +74,10 @@ TEST(ToolSymbolsTest, ExportLinksNoScreenHostOrImageLibraries) {
   ExpectListToolOnly(KESTREL_EXPORT_EXE);
 }
 
+TEST(ToolSymbolsTest, ImportLinksNoScreenHostOrImageLibraries) {
+  ExpectListToolOnly(KESTREL_IMPORT_EXE);
+}
+
 TEST(ToolSymbolsTest, RouteLinksNoScreenHostOrImageLibraries) {
   ExpectListToolOnly(KESTREL_ROUTE_EXE);
 }

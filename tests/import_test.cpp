@@ -1,0 +1,246 @@
+// kestrel-import run as a child process: sheets in, list lines out, read back
+// with the program's own loader and link builder.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "digidb/digis.h"
+#include "digidb/links.h"
+#include "digidb_fixture.h"
+#include "test_support.h"
+
+namespace kestrel {
+namespace {
+
+constexpr const char* Header = "call,locator,latitude,longitude,kind,class,frequency,links,description,extra\r\n";
+
+class ImportTest : public test::DigiDbTest {
+ protected:
+  test::RunResult Import(const std::string& sheet, const std::vector<std::string>& args = {"sheet.csv"}) {
+    EXPECT_TRUE(test::WriteFileBytes(dir_.File("sheet.csv"), sheet));
+    return test::RunProgram(KESTREL_IMPORT_EXE, args, dir_.Path());
+  }
+
+  // The names in the scratch folder, to see that no temporary file is left.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.Path())) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+TEST_F(ImportTest, ExportThenImportGivesTheSampleBackByteForByte) {
+  ASSERT_TRUE(test::CopySampleDigimap(dir_.Path()));
+  const test::RunResult exported = test::RunProgram(KESTREL_EXPORT_EXE, {"--csv"}, dir_.Path());
+  ASSERT_EQ(exported.status, 0) << exported.err;
+  const test::RunResult imported = Import(exported.out, {"sheet.csv", "back.dat"});
+  EXPECT_EQ(imported.status, 0) << imported.err;
+  EXPECT_EQ(imported.err, "");
+  EXPECT_EQ(test::ReadFileBytes(dir_.File("back.dat")), test::ReadFileBytes(dir_.File("digimap.dat")));
+  // The checker's report on the list written, as kestrel-check gives it.
+  const test::RunResult checked = test::RunProgram(KESTREL_CHECK_EXE, {"back.dat"}, dir_.Path());
+  EXPECT_EQ(imported.out, "back.dat: 535 digipeaters written from sheet.csv\n" + checked.out);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"back.dat", "digimap.dat", "sheet.csv"}));
+}
+
+TEST_F(ImportTest, OddButWritableEntriesComeBackUnchanged) {
+  // Code page 437 letters, an empty link list, a further ")," in the text,
+  // an eight-character frequency, a lower-case call, no kind, no locator.
+  const std::string list = Lines({
+      "DB0AAA  JN58SD   3  438.300   1 (DB0BBB,db0ccc),  M\x81nchen, \"Turm\"), ",
+      "db0ccc  JO62QM   8 1298.950  76 (),K\x94ln",
+      "DB0BBB              144.8       (DB0AAA),",
+  });
+  WriteDigimap(list);
+  const test::RunResult exported = test::RunProgram(KESTREL_EXPORT_EXE, {"--csv"}, dir_.Path());
+  ASSERT_EQ(exported.status, 0);
+  EXPECT_EQ(Import(exported.out, {"sheet.csv", "back.dat"}).status, 1);  // no locator is an error of the list
+  EXPECT_EQ(test::ReadFileBytes(dir_.File("back.dat")), list);
+}
+
+TEST_F(ImportTest, ASpreadsheetsSheetBecomesTheLinesTheLoaderReads) {
+  // A byte order mark, semicolons and decimal commas as a German spreadsheet
+  // saves them, headers in their own case and order, a column the list has
+  // no place for, positions instead of locators, links separated by blanks
+  // and semicolons, empty rows, LF line ends.
+  const test::RunResult r = Import(
+      "\xEF\xBB\xBF" "Description;Frequency;Call;Kind;Lat;Lon;Links;Notes\n"
+      "K\xC3\xB6ln Dom;438.300;DB0KOE;3;50,9375;6,958333;\"DB0BON; DB0AAC\";ask Peter\n"
+      ";;;;;;;\n"
+      "Bonn;144.8;DB0BON;2;50.729167;7.125;DB0KOE;\n"
+      "\n"
+      "Aachen;438.175;DB0AAC;1;50.770833;6.0833;DB0KOE  DB0BON;\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "kestrel-import: sheet.csv: column \"Notes\" is not read\n");
+  EXPECT_EQ(test::ReadFileBytes(dir_.File("digimap.dat")),
+            Lines({"DB0KOE  JO30LW   3  438.300     (DB0BON,DB0AAC),K\x94ln Dom",
+                   "DB0BON  JO30NR   2  144.8       (DB0KOE),Bonn",
+                   "DB0AAC  JO30AS   1  438.175     (DB0KOE,DB0BON),Aachen"}));
+  LoadDigis();
+  BuildLinks();
+  ASSERT_EQ(DigiCount, 3);
+  EXPECT_EQ(LinkCount, 5);
+  EXPECT_NEAR(static_cast<double>(Digis[1].Lat), 50.9375, 1 / 48.0);
+  EXPECT_NEAR(static_cast<double>(Digis[1].Lon), 6.958333, 1 / 24.0);
+}
+
+TEST_F(ImportTest, EveryRowThatCannotBeWrittenIsNamedAndNothingIsWritten) {
+  struct Case {
+    const char* row;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"DB0ABCDE,JO62QM,,,3,,438.300,,x,", "call \"DB0ABCDE\" is longer than 7 characters"},
+      {"DB0A(B,JO62QM,,,3,,438.300,,x,", "call \"DB0A(B\" holds a parenthesis"},
+      {"DB0AAA,JO62QM12,,,3,,438.300,,x,", "locator \"JO62QM12\" is longer than 7 characters"},
+      {"DB0AAA,JO62QM,,,123,,438.300,,x,", "kind \"123\" is longer than 2 characters"},
+      {"DB0AAA,JO62QM,,,3,,438.30000,,x,", "frequency \"438.30000\" is longer than 8 characters"},
+      {"DB0AAA,JO62QM,,,3,,438.300,,x,1200", "extra \"1200\" is longer than 3 characters"},
+      {"DB0AAA,JO62QM,,,3,,438.300,DB0B) DB0C,x,", "links \"DB0B),DB0C\" hold a parenthesis"},
+      {"DB0AAA,JO62QM,,,3,,438.300,,5 \xE2\x82\xAC,", "description holds \"\xE2\x82\xAC\", which code page 437 has not"},
+      {"DB0AAA,JO62QM,,,3,,438.300,,\"two\nlines\",", "description holds a control character"},
+      {"DB0AAA,,north,13.4,3,,438.300,,x,", "latitude \"north\" is not a number"},
+      {"DB0AAA,,91,13.4,3,,438.300,,x,", "latitude 91 is outside -90 to 90"},
+      {"DB0AAA,,52.5,,3,,438.300,,x,", "latitude given without longitude"},
+      {"DB0AAA,JO62QM,48.1,11.5,3,,438.300,,x,",
+       "locator JO62QM does not hold latitude 48.1, longitude 11.5 (they lie in JN58SC)"},
+      {"DB0AAA,JO62QM,,,3,,438.300,,x,,surplus", "11 cells, but the header names 10 columns"},
+  };
+  std::string sheet = Header;
+  for (const Case& c : cases) sheet += std::string(c.row) + "\r\n";
+  sheet += "DB0LNG,JO62QM,,,3,,438.300,," + std::string(230, 'x') + ",\r\n";
+  sheet += "DB0OK,JO62QM,,,3,,438.300,,fine,\r\n";
+  const test::RunResult r = Import(sheet);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  // Rows are counted as records: the two-line cell is one row.
+  int row = 2;
+  for (const Case& c : cases) {
+    const std::string expected = "sheet.csv: row " + std::to_string(row++) + ": " + c.message;
+    EXPECT_NE(r.err.find(expected), std::string::npos) << expected << "\n" << r.err;
+  }
+  EXPECT_NE(r.err.find("sheet.csv: row " + std::to_string(row) +
+                       ": the line would be 265 characters long; the map reads only 255"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(r.err.find("row " + std::to_string(row + 1)), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("kestrel-import: 15 errors in sheet.csv; digimap.dat is not written\n"), std::string::npos);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"sheet.csv"}));
+}
+
+TEST_F(ImportTest, AnExistingListIsReplacedOnlyWithForceAndKeepsItsPermissions) {
+  const std::string sheet = std::string(Header) + "DB0AAA,JO62QM,,,3,,438.300,,x,1\r\n";
+  ASSERT_TRUE(test::WriteFileBytes(dir_.File("digimap.dat"), "old\r\n"));
+  ASSERT_EQ(chmod(dir_.File("digimap.dat").c_str(), 0640), 0);
+  const test::RunResult kept = Import(sheet);
+  EXPECT_EQ(kept.status, 2);
+  EXPECT_EQ(kept.err, "kestrel-import: digimap.dat exists; --force replaces it\n");
+  EXPECT_EQ(test::ReadFileBytes(dir_.File("digimap.dat")), "old\r\n");
+
+  const test::RunResult replaced = Import(sheet, {"--force", "sheet.csv"});
+  EXPECT_EQ(replaced.status, 0) << replaced.err;
+  EXPECT_EQ(test::ReadFileBytes(dir_.File("digimap.dat")), "DB0AAA  JO62QM   3  438.300   1 (),x\r\n");
+  struct stat st {};
+  ASSERT_EQ(stat(dir_.File("digimap.dat").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"digimap.dat", "sheet.csv"}));
+}
+
+TEST_F(ImportTest, TheChecksRunOnTheListWritten) {
+  // A call used twice is an error of the list: written, reported, status 1.
+  const test::RunResult r =
+      Import(std::string(Header) + "DB0AAA,JO62QM,,,3,,438.300,DB0AAA,x,1\r\nDB0AAA,JO62QN,,,3,,438.300,,y,1\r\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("digimap.dat:2: error: call DB0AAA is used twice: also on line 1\n"), std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("digimap.dat: 2 digipeaters, 2 links,"), std::string::npos) << r.out;
+}
+
+TEST_F(ImportTest, SheetsThatCannotBeReadWriteNothing) {
+  struct Case {
+    std::string sheet;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"", "sheet.csv: the sheet is empty"},
+      {"locator,kind\r\nJO62QM,3\r\n", "sheet.csv: the header has no column \"call\""},
+      {"call,kind\r\nDB0AAA,3\r\n",
+       "sheet.csv: the header has no column \"locator\" and not both \"latitude\" and \"longitude\""},
+      {"call,locator,Call\r\n", "sheet.csv: the header names column \"Call\" twice"},
+      {"call,locator\r\n\"DB0AAA,JO62QM\r\n", "sheet.csv: row 2: a quoted cell is not closed"},
+      {"call,locator\r\n,,\r\n", "sheet.csv: the sheet holds no digipeaters"},
+  };
+  for (const Case& c : cases) {
+    const test::RunResult r = Import(c.sheet);
+    EXPECT_EQ(r.status, 2) << c.message;
+    EXPECT_EQ(r.err, "kestrel-import: " + c.message + "; digimap.dat is not written\n");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"sheet.csv"}));
+  }
+  const test::RunResult missing = test::RunProgram(KESTREL_IMPORT_EXE, {"absent.csv"}, dir_.Path());
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.err, "kestrel-import: absent.csv cannot be read: No such file or directory\n");
+}
+
+// The command lines of both tools that answer without reading a list.
+TEST_F(ImportTest, HelpVersionAndWrongCommandLines) {
+  struct Case {
+    const char* exe;
+    std::vector<std::string> args;
+    int status;
+    std::string out_start;  // of standard output
+    std::string err;        // the start of standard error
+  };
+  const std::string import_usage = "usage: kestrel-import [--force] SHEET [FILE]\n";
+  const std::string export_usage = "usage: kestrel-export [--links | --kml | --csv | --edges-csv] [FILE]\n";
+  const Case cases[] = {
+      {KESTREL_IMPORT_EXE, {"--help"}, 0, import_usage, ""},
+      {KESTREL_IMPORT_EXE, {"--version"}, 0, "kestrel-import 1.", ""},
+      {KESTREL_IMPORT_EXE, {"--overwrite", "sheet.csv"}, 2, "", "kestrel-import: unknown option --overwrite\n" + import_usage},
+      {KESTREL_IMPORT_EXE, {}, 2, "", "kestrel-import: the sheet to read is missing\n" + import_usage},
+      {KESTREL_IMPORT_EXE, {"a.csv", "b.dat", "c.dat"}, 2, "", "kestrel-import: a sheet and a list; c.dat is one too many\n"},
+      {KESTREL_EXPORT_EXE, {"--help"}, 0, export_usage, ""},
+      {KESTREL_EXPORT_EXE, {"--version"}, 0, "kestrel-export 1.", ""},
+      {KESTREL_EXPORT_EXE, {"--gpx"}, 2, "", "kestrel-export: unknown option --gpx\n" + export_usage},
+      {KESTREL_EXPORT_EXE, {"--kml", "--csv"}, 2, "", "kestrel-export: --kml and --csv exclude each other\n"},
+      {KESTREL_EXPORT_EXE, {"--links", "--edges-csv"}, 2, "", "kestrel-export: --links is for GeoJSON, not for --edges-csv\n"},
+      {KESTREL_EXPORT_EXE, {"a.dat", "b.dat"}, 2, "", "kestrel-export: one list at a time; b.dat is one too many\n"},
+  };
+  for (const Case& c : cases) {
+    const test::RunResult r = test::RunProgram(c.exe, c.args, dir_.Path());
+    const std::string shown = std::string(c.exe) + (c.args.empty() ? "" : " " + c.args[0]);
+    EXPECT_EQ(r.status, c.status) << shown;
+    EXPECT_EQ(r.out.substr(0, c.out_start.size()), c.out_start) << shown;
+    if (c.status != 0) {
+      EXPECT_EQ(r.out, "") << shown;
+    }
+    EXPECT_EQ(r.err.substr(0, c.err.size()), c.err) << shown;
+    if (c.status == 0) {
+      EXPECT_EQ(r.err, "") << shown;
+    }
+    if (c.args == std::vector<std::string>{"--version"}) {
+      EXPECT_TRUE(std::regex_match(r.out, std::regex("kestrel-(im|ex)port [0-9.]+\n"))) << r.out;
+    }
+  }
+  EXPECT_EQ(Names(), std::vector<std::string>{});
+}
+
+TEST_F(ImportTest, TheListNamedIsTheOneWrittenAndStandardInputIsASheet) {
+  ASSERT_TRUE(test::WriteFileBytes(dir_.File("sheet.csv"), std::string(Header) + "DB0AAA,JO62QM,,,3,,438.300,,x,1\r\n"));
+  const test::RunResult r = test::RunProgram("/bin/sh", {"-c", "exec \"$0\" - other.dat < sheet.csv", KESTREL_IMPORT_EXE}, dir_.Path());
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "other.dat: 1 digipeater written from -");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"other.dat", "sheet.csv"}));
+  const test::RunResult exported = test::RunProgram(KESTREL_EXPORT_EXE, {"--csv", "other.dat"}, dir_.Path());
+  EXPECT_EQ(exported.out, std::string(Header) + "DB0AAA,JO62QM,52.520833,13.375000,3,TheNet,438.300,,x,1\r\n");
+}
+
+}  // namespace
+}  // namespace kestrel
