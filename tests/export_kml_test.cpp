@@ -103,7 +103,7 @@ TEST_F(ExportKmlTest, SampleHasAFolderPerKindAndBandAPlacemarkPerDigipeaterAndAL
   EXPECT_EQ(OfType(rows, "F").size(), 8u);
   EXPECT_EQ(OfType(rows, "B").size(), 14u);
   EXPECT_EQ(OfType(rows, "S").size(), 10u);  // eight kinds, the other kinds, the links
-  EXPECT_EQ(OfType(rows, "B")[0], (Row{"B", "Kind 0 (Other)", "70 cm", OfType(rows, "B")[0][3]}));
+  EXPECT_EQ(OfType(rows, "B")[0], (Row{"B", "Kind 0 (Other)", "70 cm, kind 0", OfType(rows, "B")[0][3]}));
   std::set<std::string> numbers;
   for (const Row& row : digis) {
     const int n = std::stoi(row[3]);
@@ -127,10 +127,10 @@ TEST_F(ExportKmlTest, TextsAreEscapedAndOddEntriesFindTheirFolders) {
                       "DB0CCC  ZZ99XX   1  145.275   1 (DB0AAA),far away",
                       "DB0DDD  JO62QM      144.800   1 (DB0AAA),"}));
   const std::vector<Row> rows = Export();
-  EXPECT_EQ(OfType(rows, "B"), (std::vector<Row>{{"B", "Kind 1 (FlexNet)", "2 m", "1"},
-                                                 {"B", "Kind 3 (TheNet)", "70 cm", "1"},
-                                                 {"B", "Kind 5 (Other)", "no frequency", "1"},
-                                                 {"B", "No kind (Other)", "2 m", "1"}}));
+  EXPECT_EQ(OfType(rows, "B"), (std::vector<Row>{{"B", "Kind 1 (FlexNet)", "2 m, kind 1", "1"},
+                                                 {"B", "Kind 3 (TheNet)", "70 cm, kind 3", "1"},
+                                                 {"B", "Kind 5 (Other)", "no frequency, kind 5", "1"},
+                                                 {"B", "No kind (Other)", "2 m, no kind", "1"}}));
   const std::vector<Row> digis = OfType(rows, "P");
   ASSERT_EQ(digis.size(), 4u);
   EXPECT_EQ(digis[0], (Row{"P", "DB0CCC", "#kind-1", "3", "-", "far away"}));

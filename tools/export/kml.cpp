@@ -100,6 +100,13 @@ std::string KindFolderName(const std::string& kind) {
   return text.empty() ? "No kind (" + kind_class + ")" : "Kind " + text + " (" + kind_class + ")";
 }
 
+// The band with its kind, so that the folder is told from the other kinds'
+// folders of the band where the folders are shown side by side (QGIS layers).
+std::string BandFolderName(const Band& band, const std::string& kind) {
+  const std::string text = Trimmed(kind);
+  return band.Name + (text.empty() ? ", no kind" : ", kind " + text);
+}
+
 std::string LinkPlacemark(int from, int to, bool both_ways) {
   const std::string a = XmlText(Trimmed(Digis[from].Call));
   const std::string b = XmlText(Trimmed(Digis[to].Call));
@@ -131,7 +138,7 @@ std::string NetworkKml(const std::vector<std::string>& lines) {
     auto& [kind_name, bands] = folders[KeyOfKind(Digis[n].Kind)];
     kind_name = KindFolderName(Digis[n].Kind);
     const Band band = BandOf(Digis[n].Frequency);
-    bands[{band.Rank, band.Name}] += DigiPlacemark(n, lines[n]);
+    bands[{band.Rank, BandFolderName(band, Digis[n].Kind)}] += DigiPlacemark(n, lines[n]);
   }
   std::string out =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -141,7 +148,7 @@ std::string NetworkKml(const std::vector<std::string>& lines) {
   for (const auto& [key, folder] : folders) {
     out += "<Folder><name>" + XmlText(folder.first) + "</name>\n";
     for (const auto& [band, placemarks] : folder.second) {
-      out += "<Folder><name>" + band.second + "</name>\n" + placemarks + "</Folder>\n";
+      out += "<Folder><name>" + XmlText(band.second) + "</name>\n" + placemarks + "</Folder>\n";
     }
     out += "</Folder>\n";
   }
