@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "digidb/digis.h"
 #include "digidb/links.h"
 #include "digidb_fixture.h"
+#include "python_rows.h"
 #include "test_support.h"
 
 namespace kestrel {
@@ -55,27 +55,14 @@ for kind in doc.findall(ns + 'Folder'):
                              text(p, 'description')]))
 )";
 
-using Row = std::vector<std::string>;
+using test::Row;
 
 class ExportKmlTest : public test::DigiDbTest {
  protected:
   std::vector<Row> Export() {
     const test::RunResult r = test::RunProgram(KESTREL_EXPORT_EXE, {"--kml"}, dir_.Path());
     EXPECT_EQ(r.status, 0) << r.err;
-    test::TempDir out_dir;
-    EXPECT_TRUE(test::WriteFileBytes(out_dir.File("out.kml"), r.out));
-    const test::RunResult parsed =
-        test::RunProgram("/usr/bin/env", {"python3", "-c", Reader, out_dir.File("out.kml")}, dir_.Path());
-    EXPECT_EQ(parsed.status, 0) << parsed.err;
-    std::vector<Row> rows;
-    std::istringstream in(parsed.out);
-    for (std::string line; std::getline(in, line);) {
-      Row row;
-      std::istringstream fields(line);
-      for (std::string field; std::getline(fields, field, '\t');) row.push_back(field);
-      rows.push_back(row);
-    }
-    return rows;
+    return test::PythonRows(Reader, r.out);
   }
 
   static std::vector<Row> OfType(const std::vector<Row>& rows, const std::string& type) {

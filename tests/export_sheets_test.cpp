@@ -14,6 +14,7 @@
 #include "digidb/links.h"
 #include "digidb_fixture.h"
 #include "platform/console.h"
+#include "python_rows.h"
 #include "test_support.h"
 
 namespace kestrel {
@@ -28,7 +29,7 @@ with open(sys.argv[1], encoding='utf-8', newline='') as f:
         print('\t'.join(c.replace('\t', '\\t').replace('\n', '\\n').replace('\r', '\\r') for c in row))
 )";
 
-using Row = std::vector<std::string>;
+using test::Row;
 
 class ExportSheetsTest : public test::DigiDbTest {
  protected:
@@ -38,23 +39,7 @@ class ExportSheetsTest : public test::DigiDbTest {
     const test::RunResult r = test::RunProgram(KESTREL_EXPORT_EXE, args, dir_.Path());
     EXPECT_EQ(r.status, 0) << r.err;
     if (raw != nullptr) *raw = r.out;
-    test::TempDir out_dir;
-    EXPECT_TRUE(test::WriteFileBytes(out_dir.File("out.csv"), r.out));
-    const test::RunResult parsed =
-        test::RunProgram("/usr/bin/env", {"python3", "-c", Reader, out_dir.File("out.csv")}, dir_.Path());
-    EXPECT_EQ(parsed.status, 0) << parsed.err;
-    std::vector<Row> rows;
-    std::istringstream in(parsed.out);
-    for (std::string line; std::getline(in, line);) {
-      Row row;
-      std::size_t begin = 0;
-      for (std::size_t tab; (tab = line.find('\t', begin)) != std::string::npos; begin = tab + 1) {
-        row.push_back(line.substr(begin, tab - begin));
-      }
-      row.push_back(line.substr(begin));
-      rows.push_back(row);
-    }
-    return rows;
+    return test::PythonRows(Reader, r.out);
   }
 };
 

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "digidb/digis.h"
 #include "digidb/links.h"
 #include "digidb_fixture.h"
+#include "python_rows.h"
 #include "test_support.h"
 
 namespace kestrel {
@@ -39,7 +39,7 @@ for f in doc['features']:
                          str(p['both_ways'])] + where))
 )";
 
-using Row = std::vector<std::string>;
+using test::Row;
 
 class ExportTest : public test::DigiDbTest {
  protected:
@@ -48,20 +48,7 @@ class ExportTest : public test::DigiDbTest {
   std::vector<Row> Export(const std::vector<std::string>& args) {
     const test::RunResult r = test::RunProgram(KESTREL_EXPORT_EXE, args, dir_.Path());
     EXPECT_EQ(r.status, 0) << r.err;
-    test::TempDir out_dir;
-    EXPECT_TRUE(test::WriteFileBytes(out_dir.File("out.geojson"), r.out));
-    const test::RunResult parsed =
-        test::RunProgram("/usr/bin/env", {"python3", "-c", Reader, out_dir.File("out.geojson")}, dir_.Path());
-    EXPECT_EQ(parsed.status, 0) << parsed.err << r.out;
-    std::vector<Row> rows;
-    std::istringstream in(parsed.out);
-    for (std::string line; std::getline(in, line);) {
-      Row row;
-      std::istringstream fields(line);
-      for (std::string field; std::getline(fields, field, '\t');) row.push_back(field);
-      rows.push_back(row);
-    }
-    return rows;
+    return test::PythonRows(Reader, r.out);
   }
 
   static void ExpectPosition(const std::string& lon, const std::string& lat, int n) {

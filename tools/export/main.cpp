@@ -7,6 +7,7 @@
 
 #include "digidb/digifile.h"
 #include "platform/console.h"
+#include "tools/common/commandline.h"
 #include "tools/common/listread.h"
 #include "tools/export/geojson.h"
 #include "tools/export/kml.h"
@@ -38,10 +39,7 @@ constexpr const char* Help =
 
 enum class Format { GeoJson, Kml, Csv, EdgesCsv };
 
-int Refused(const std::string& message) {
-  std::fprintf(stderr, "%s: %s\n%s", Tool, message.c_str(), Usage);
-  return 2;
-}
+int Refused(const std::string& message) { return kestrel::RefuseCommandLine(Tool, message, Usage); }
 
 int ExportList(int argc, char** argv) {
   using namespace kestrel;
@@ -52,14 +50,7 @@ int ExportList(int argc, char** argv) {
   std::string format_option;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      std::printf("%s%s", Usage, Help);
-      return 0;
-    }
-    if (arg == "--version") {
-      std::printf("%s %s\n", Tool, KESTREL_VERSION);
-      return 0;
-    }
+    if (AnswersInformation(arg, Tool, Usage, Help, KESTREL_VERSION)) return 0;
     const Format chosen = arg == "--kml" ? Format::Kml : arg == "--csv" ? Format::Csv : Format::EdgesCsv;
     if (arg == "--links") {
       with_links = true;

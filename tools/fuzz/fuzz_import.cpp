@@ -4,23 +4,15 @@
 // row of the sheet.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "digidb/listline.h"
+#include "tools/fuzz/broken.h"
 #include "tools/import/sheet.h"
 
 namespace {
 
 using namespace kestrel;
-
-[[noreturn]] void Broken(const char* what) {
-  std::fprintf(stderr, "broken invariant: %s\n", what);
-  std::abort();
-}
-
-#define FUZZ_CHECK(condition) ((condition) ? (void)0 : Broken(#condition))
 
 bool SameParts(const ListEntry& a, const ListEntry& b) {
   return a.Call == b.Call && a.Locator == b.Locator && a.Kind == b.Kind && a.Frequency == b.Frequency &&

@@ -20,17 +20,13 @@
 #include "tools/check/checks.h"
 #include "tools/common/listread.h"
 #include "tools/export/geojson.h"
+#include "tools/fuzz/broken.h"
 
 namespace {
 
 using namespace kestrel;
 
-[[noreturn]] void Broken(const char* what) {
-  std::fprintf(stderr, "broken invariant: %s\n", what);
-  std::abort();
-}
-
-#define FUZZ_CHECK(condition) ((condition) ? (void)0 : Broken(#condition))
+using fuzz_tools::Broken;
 
 // A private folder, made on the first input and removed at exit, is the
 // current directory while an input runs; the fuzzer's own paths are relative

@@ -9,6 +9,7 @@
 #include "digidb/digifile.h"
 #include "platform/console.h"
 #include "tools/check/checks.h"
+#include "tools/common/commandline.h"
 #include "tools/common/listread.h"
 #include "tools/common/texts.h"
 #include "tools/import/newfile.h"
@@ -49,10 +50,7 @@ constexpr const char* Help =
 // A sheet is a list of 1000 lines at most: more than this is no sheet.
 constexpr std::size_t MaxSheetBytes = 16 << 20;
 
-int Refused(const std::string& message) {
-  std::fprintf(stderr, "%s: %s\n%s", Tool, message.c_str(), Usage);
-  return 2;
-}
+int Refused(const std::string& message) { return kestrel::RefuseCommandLine(Tool, message, Usage); }
 
 int Failed(const std::string& message) {
   std::fprintf(stderr, "%s: %s\n", Tool, kestrel::WithControlsEscaped(message).c_str());
@@ -87,14 +85,7 @@ int ImportSheet(int argc, char** argv) {
   std::vector<std::string> names;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      std::printf("%s%s", Usage, Help);
-      return 0;
-    }
-    if (arg == "--version") {
-      std::printf("%s %s\n", Tool, KESTREL_VERSION);
-      return 0;
-    }
+    if (AnswersInformation(arg, Tool, Usage, Help, KESTREL_VERSION)) return 0;
     if (arg == "--force") {
       force = true;
     } else if (arg.size() > 1 && arg[0] == '-') {
