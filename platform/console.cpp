@@ -42,12 +42,7 @@ std::string Cp437ToUtf8(const std::string& cp437_text) {
   return out;
 }
 
-namespace {
-
-// The length of the well-formed UTF-8 character at `i`, or 0 when the byte
-// there starts none (a stray continuation byte, a bad lead byte, a lead byte
-// whose continuation bytes are missing).
-std::size_t Utf8Length(const std::string& text, std::size_t i) {
+std::size_t Utf8CharacterLength(const std::string& text, std::size_t i) {
   const auto lead = static_cast<unsigned char>(text[i]);
   const std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
                              : lead >= 0xF0 && lead <= 0xF4                          ? 4
@@ -59,8 +54,6 @@ std::size_t Utf8Length(const std::string& text, std::size_t i) {
   return length;
 }
 
-}  // namespace
-
 std::string Utf8ToCp437(const std::string& utf8_text) {
   std::string out;
   std::size_t i = 0;
@@ -71,7 +64,7 @@ std::string Utf8ToCp437(const std::string& utf8_text) {
       ++i;
       continue;
     }
-    const std::size_t length = Utf8Length(utf8_text, i);
+    const std::size_t length = Utf8CharacterLength(utf8_text, i);
     if (length == 0) {
       ++i;
       continue;

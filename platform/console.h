@@ -27,4 +27,9 @@ int FinishStandardStreams(int status);
 std::string Cp437ToUtf8(const std::string& cp437_text);
 std::string Utf8ToCp437(const std::string& utf8_text);
 
+// The length of the well-formed UTF-8 character at `i`, or 0 when the byte
+// there starts none (a stray continuation byte, a bad lead byte, a lead byte
+// whose continuation bytes are missing).
+std::size_t Utf8CharacterLength(const std::string& text, std::size_t i);
+
 }  // namespace kestrel

@@ -107,6 +107,7 @@ TEST_F(ImportTest, EveryRowThatCannotBeWrittenIsNamedAndNothingIsWritten) {
       {"DB0AAA,JO62QM,,,3,,438.300,DB0B) DB0C,x,", "links \"DB0B),DB0C\" hold a parenthesis"},
       {"DB0AAA,JO62QM,,,3,,438.300,,5 \xE2\x82\xAC,", "description holds \"\xE2\x82\xAC\", which code page 437 has not"},
       {"DB0AAA,JO62QM,,,3,,438.300,,\"two\nlines\",", "description holds a control character"},
+      {"DB0AAA,JO62QM,,,3,,438.300,,K\xF6ln,", "description is not UTF-8 (byte 0xF6): save the sheet as CSV in UTF-8"},
       {"DB0AAA,,north,13.4,3,,438.300,,x,", "latitude \"north\" is not a number"},
       {"DB0AAA,,91,13.4,3,,438.300,,x,", "latitude 91 is outside -90 to 90"},
       {"DB0AAA,,52.5,,3,,438.300,,x,", "latitude given without longitude"},
@@ -132,7 +133,7 @@ TEST_F(ImportTest, EveryRowThatCannotBeWrittenIsNamedAndNothingIsWritten) {
             std::string::npos)
       << r.err;
   EXPECT_EQ(r.err.find("row " + std::to_string(row + 1)), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("kestrel-import: 15 errors in sheet.csv; digimap.dat is not written\n"), std::string::npos);
+  EXPECT_NE(r.err.find("kestrel-import: 16 errors in sheet.csv; digimap.dat is not written\n"), std::string::npos);
   EXPECT_EQ(Names(), (std::vector<std::string>{"sheet.csv"}));
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
@@ -62,15 +63,21 @@ struct Layout {
   bool Has(Column column) const { return std::find(Columns.begin(), Columns.end(), column) != Columns.end(); }
 };
 
-// The first character of a UTF-8 text that code page 437 cannot hold, or the
-// first byte that starts no UTF-8 character, as it stands; empty when all can.
-std::string FirstWithoutCp437(const std::string& utf8) {
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+// What keeps a UTF-8 cell from becoming code page 437: a byte that starts
+// no UTF-8 character (a sheet saved in another character set) or a character
+// that code page 437 lacks; empty when the whole cell converts.
+std::string CharacterProblem(const std::string& utf8) {
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::size_t length = static_cast<unsigned char>(utf8[i]) < 0x80 ? 1 : Utf8CharacterLength(utf8, i);
+    if (length == 0) {
+      char byte[8];
+      std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(utf8[i]));
+      return std::string(" is not UTF-8 (byte ") + byte + "): save the sheet as CSV in UTF-8";
+    }
     const std::string character = utf8.substr(i, length);
-    if (Cp437ToUtf8(Utf8ToCp437(character)) != character) return character;
+    if (Cp437ToUtf8(Utf8ToCp437(character)) != character) {
+      return " holds \"" + character + "\", which code page 437 has not";
+    }
     i += length;
   }
   return "";
@@ -110,10 +117,8 @@ struct RowReader {
   // The cell in code page 437; a problem when it holds what code page 437 cannot.
   std::string Text(Column column, const char* name, bool trimmed = true) {
     const std::string cell = trimmed ? Trim(layout.Cell(cells, column)) : layout.Cell(cells, column);
-    const std::string missing = FirstWithoutCp437(cell);
-    if (!missing.empty()) {
-      problems.push_back(std::string(name) + " holds \"" + missing + "\", which code page 437 has not");
-    }
+    const std::string problem = CharacterProblem(cell);
+    if (!problem.empty()) problems.push_back(name + problem);
     return Utf8ToCp437(cell);
   }
 
