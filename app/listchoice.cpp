@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "digidb/digifile.h"
 #include "platform/console.h"
@@ -19,6 +21,20 @@ std::string Hint;
 bool OnScreen = false;
 
 bool IsAbsolute(const char* path) { return path != nullptr && path[0] == '/'; }
+
+// The installed sample's folder: beside the executable's own as installed
+// (a package installs under another prefix than a build's default, a
+// scratch root unpacks it anywhere), else the folder the build was
+// configured for.
+std::string SampleDir() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    const std::filesystem::path beside = (program.parent_path() / KESTREL_SAMPLE_FROM_BINDIR).lexically_normal();
+    if (std::filesystem::exists(beside / "digimap.dat", error)) return beside.string();
+  }
+  return KESTREL_DATA_DIR;
+}
 
 }  // namespace
 
@@ -65,7 +81,7 @@ void ChooseList(const ProgramArguments& arguments) {
   const char* home = std::getenv("HOME");
   DesktopList list{arguments.ListFile, false, ""};
   if (list.Path.empty()) {
-    list = FindDesktopList(std::getenv("XDG_DATA_HOME"), home, KESTREL_DATA_DIR);
+    list = FindDesktopList(std::getenv("XDG_DATA_HOME"), home, SampleDir());
     DigiFileName = list.Path;
   }
   const std::string label = list.IsSample ? "sample list: " : "list: ";

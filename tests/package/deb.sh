@@ -2,7 +2,8 @@
 # The Debian package, built from a finished build with CPack: it holds the
 # files of an installation in their places, lintian finds no error in it, and
 # unpacked into a scratch root (dpkg -x, nothing installed) its programs run:
-# kestrel --version, and kestrel-check on the sample it installs.
+# kestrel --version, kestrel-check on the sample it installs, and a start as
+# from the menu by a user without a list of his own, which reads that sample.
 # Usage: deb.sh BUILD_DIR
 set -euo pipefail
 
@@ -54,4 +55,9 @@ status=0
 [ "$status" -eq 0 ] || fail "kestrel-check on the installed sample: status $status"
 grep -q ': 535 digipeaters, 1872 links, 3 warnings, 0 errors$' "$work/check.txt" ||
   fail "kestrel-check: $(tail -n 1 "$work/check.txt")"
+mkdir "$work/home"
+printf 'key Enter\nkey F10\n' >"$work/menu.script"
+menu=$(cd "$work/home" && env -u XDG_DATA_HOME HOME="$work/home" \
+  "$root/usr/bin/kestrel-headless" --desktop "$work/menu.script" 2>&1) || fail "menu start: $menu"
+[ "$menu" = Programmende ] || fail "menu start: $menu"
 echo "package $(basename "$deb") passes"
