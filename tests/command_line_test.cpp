@@ -89,6 +89,9 @@ TEST(CommandLine, FileGivenOrMissing) {
   const test::RunResult headless_missing = test::RunHeadless(dir.Path(), "key Enter\n", {}, {"nosuch.dat"});
   EXPECT_EQ(headless_missing.status, 2);
   EXPECT_EQ(headless_missing.out, "Runtime error 002 at LoadDigis (opening nosuch.dat).\n");
+  // The name is shown as it was given, not as code page 437 bytes.
+  const test::RunResult umlaut_missing = test::RunHeadless(dir.Path(), "key Enter\n", {}, {"M\u00fcnchen.dat"});
+  EXPECT_EQ(umlaut_missing.out, "Runtime error 002 at LoadDigis (opening M\u00fcnchen.dat).\n");
 
   const test::RunResult check = test::RunProgram(KESTREL_CHECK_EXE, {"net.dat"}, dir.Path());
   EXPECT_NE(check.out.find("net.dat: 12 digipeaters"), std::string::npos) << check.out;
