@@ -12,8 +12,8 @@ namespace kestrel {
 // The list a start from the desktop menu reads without FILE.
 struct DesktopList {
   std::string Path;
-  bool IsSample = false;   // the user has no list of his own
-  std::string UserPath;    // where his own list goes; empty without a usable home
+  bool IsSample = false;   // the user has no list of their own
+  std::string UserPath;    // where their own list goes; empty without a usable home
 };
 
 // The user's list is DATA_HOME/kestrel/digimap.dat, DATA_HOME being

@@ -165,7 +165,7 @@ TEST_F(DesktopStart, AListRemovedDuringTheSessionIsShownAtTheNextQuery) {
   EXPECT_TRUE(RowShows(failed, 332, "No such file or directory (error 2)", 15));
 }
 
-TEST_F(DesktopStart, WithoutAListOfHisOwnTheUserGetsTheInstalledSample) {
+TEST_F(DesktopStart, WithoutAListOfTheirOwnUsersGetTheInstalledSample) {
   const std::string sample = std::string(KESTREL_DATA_DIR) + "/digimap.dat";
   const test::RunResult run = RunDesktop(cwd.Path(), home.Path(), "", script);
   if (::access(sample.c_str(), F_OK) == 0) {

@@ -3,7 +3,7 @@
 # files of an installation in their places, lintian finds no error in it, and
 # unpacked into a scratch root (dpkg -x, nothing installed) its programs run:
 # kestrel --version, kestrel-check on the sample it installs, and a start as
-# from the menu by a user without a list of his own, which reads that sample.
+# from the menu by a user without a list of their own, which reads that sample.
 # Usage: deb.sh BUILD_DIR
 set -euo pipefail
 
