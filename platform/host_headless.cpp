@@ -87,7 +87,8 @@ void RunNextStep() {
 constexpr CommandText HeadlessCommand{
     "kestrel-headless",
     "usage: kestrel-headless [--mouse=driver|none|iret|broken] [--no-display] [--extras]\n"
-    "                        [--desktop] SCRIPT [FILE]\n",
+    "                        [--desktop] SCRIPT [FILE]\n"
+    "       kestrel-headless --help | --version\n",
     "\n"
     "Runs KESTREL with a memory screen and its input read from SCRIPT, one line\n"
     "each time the program asks for input; \"shot NAME.png\" lines write the screen.\n"

@@ -200,7 +200,8 @@ bool RealDisplay() {
 
 constexpr CommandText KestrelCommand{
     "kestrel",
-    "usage: kestrel [--extras] [--desktop] [FILE]\n",
+    "usage: kestrel [--extras] [--desktop] [FILE]\n"
+    "       kestrel --help | --version\n",
     "\n"
     "Shows an amateur packet-radio network on a map: the digipeaters of a list,\n"
     "their interlinks, a digipeater found by call or frequency, the route with\n"

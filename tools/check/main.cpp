@@ -19,7 +19,9 @@ namespace {
 
 constexpr kestrel::CommandText CheckCommand{
     "kestrel-check",
-    "usage: kestrel-check [FILE]\n",
+    "usage: kestrel-check [FILE]\n"
+    "       kestrel-check --help | --version\n",
+    "\n"
     "Checks a digipeater list (default digimap.dat in the current folder) and reports,\n"
     "line by line, mistakes the map would hide. Exit status: 0 no errors, 1 errors,\n"
     "2 the file cannot be read.\n"};
