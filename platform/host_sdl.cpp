@@ -216,8 +216,8 @@ constexpr CommandText KestrelCommand{
     "\n"
     "Keys: F1 redraw, F2 digipeaters, F3 interlinks, F4 find a call, F5 find a\n"
     "frequency, F6 route, 1-5 and 0 zoom, F10 end; F11 full screen.\n"
-    "Exit status: 0 at the end, 1 without a display, the system's error number\n"
-    "when the list cannot be read.\n"};
+    "Exit status: 0 at the end, 1 without a display, 2 for a bad command line,\n"
+    "the system's error number when the list cannot be read.\n"};
 
 }  // namespace
 
