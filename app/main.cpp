@@ -1,10 +1,12 @@
-// KESTREL: the host reads its command line, then the program runs.
+// KESTREL: the host reads its command line, the list is chosen, then the
+// program runs.
+#include "app/listchoice.h"
 #include "app/program.h"
 #include "platform/console.h"
 #include "platform/host.h"
 
 int main(int argc, char** argv) {
   kestrel::GuardStandardStreams();
-  kestrel::host::Start(argc, argv);
+  kestrel::ChooseList(kestrel::host::Start(argc, argv));
   kestrel::RunKestrel();
 }

@@ -1,6 +1,7 @@
 // The whole program, in the order it runs, and its normal end.
 #include "app/program.h"
 
+#include "app/listfailure.h"
 #include "app/mainloop.h"
 #include "app/startup.h"
 #include "platform/console.h"
@@ -20,7 +21,7 @@ void RunKestrel() {
     StartUp();
     MainLoop();
   } catch (const FileError& failure) {
-    RunError(failure.Code, failure.Place);
+    EndWithListFailure(failure);
   }
   // The main loop is left only through the end of the program.
   EndProgram(0);

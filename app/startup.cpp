@@ -1,6 +1,7 @@
 // Module initialisation and the start-up sequence up to the first map.
 #include "app/startup.h"
 
+#include "app/listchoice.h"
 #include "digidb/digis.h"
 #include "digidb/links.h"
 #include "map/mapdraw.h"
@@ -20,6 +21,19 @@ void InitialiseModules() {
   // while the screen is still in text mode.
   MouseInit();
 }
+
+namespace {
+
+// After a start from the desktop menu: which list is read, above the
+// progress lines. A start from the command line shows nothing here.
+void ShowListNote() {
+  if (ListNote().empty()) return;
+  SetColor(7);
+  OutTextXY(100, 300, ListNote());
+  if (!ListHint().empty()) OutTextXY(100, 312, ListHint());
+}
+
+}  // namespace
 
 void StartUp() {
   OpenGraphics();
@@ -41,6 +55,7 @@ void StartUp() {
   SetTextStyle(DefaultFont, HorizDir, 1);
   OutTextXY(120, 220, "A map of the packet-radio network and its routes");
 
+  ShowListNote();
   SetColor(2);
   OutTextXY(100, 340, "digipeater loading");
   LoadDigis();

@@ -5,11 +5,14 @@
 
 #include <cstdint>
 
+#include "platform/commandline.h"
+
 namespace kestrel::host {
 
 // Called once by main() before the program's initialisation, with the
-// command line. A host that cannot make sense of it ends the program.
-void Start(int argc, char** argv);
+// command line; returns what it asks of the program. --help, --version and a
+// command line the host cannot make sense of end the process.
+ProgramArguments Start(int argc, char** argv);
 
 // InitGraph asks for a screen; false when none can be opened.
 bool OpenScreen();

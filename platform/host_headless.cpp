@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "platform/commandline.h"
+#include "platform/extras.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
@@ -82,9 +84,24 @@ void RunNextStep() {
   State.script.pop_front();
 }
 
-[[noreturn]] void Usage() {
-  Fail("usage: kestrel-headless [--mouse=driver|none|iret|broken] [--no-display] SCRIPT");
-}
+constexpr CommandText HeadlessCommand{
+    "kestrel-headless",
+    "usage: kestrel-headless [--mouse=driver|none|iret|broken] [--no-display] [--extras]\n"
+    "                        [--desktop] SCRIPT [FILE]\n"
+    "       kestrel-headless --help | --version\n",
+    "\n"
+    "Runs KESTREL with a memory screen and its input read from SCRIPT, one line\n"
+    "each time the program asks for input; \"shot NAME.png\" lines write the screen.\n"
+    "FILE is the digipeater list read at start-up and by every query (default\n"
+    "digimap.dat in the current folder).\n"
+    "\n"
+    "--mouse=WHAT  what answers as the mouse driver: a driver (the default), none,\n"
+    "  an interrupt return, or a driver whose reset fails\n"
+    "--no-display  the screen cannot be opened\n"
+    "--extras  also F7 out of service, F8 route list, F9 print chart\n"
+    "--desktop  as started from the desktop menu (see kestrel --help)\n"
+    "\n"
+    "Exit status: the program's own; 2 for a bad command line or script.\n"};
 
 }  // namespace
 
@@ -125,32 +142,34 @@ std::size_t HeadlessPendingSteps() { return State.script.size(); }
 
 namespace host {
 
-void Start(int argc, char** argv) {
-  const char* script_path = nullptr;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--no-display") {
-      State.screen_available = false;
-    } else if (arg == "--mouse=driver") {
-      State.situation = MouseSituation::Driver;
-    } else if (arg == "--mouse=none") {
-      State.situation = MouseSituation::None;
-    } else if (arg == "--mouse=iret") {
-      State.situation = MouseSituation::Iret;
-    } else if (arg == "--mouse=broken") {
-      State.situation = MouseSituation::Broken;
-    } else if (arg.starts_with("-") || script_path != nullptr) {
-      Usage();
-    } else {
-      script_path = argv[i];
-    }
-  }
-  if (script_path == nullptr) Usage();
+ProgramArguments Start(int argc, char** argv) {
+  ProgramArguments program;
+  const std::vector<std::string> operands =
+      ReadCommandLine(argc, argv, HeadlessCommand, 2, [&](std::string_view arg) {
+        if (arg == "--extras") {
+          SetExtrasOn(true);
+        } else if (arg == "--no-display") {
+          State.screen_available = false;
+        } else if (arg == "--mouse=driver") {
+          State.situation = MouseSituation::Driver;
+        } else if (arg == "--mouse=none") {
+          State.situation = MouseSituation::None;
+        } else if (arg == "--mouse=iret") {
+          State.situation = MouseSituation::Iret;
+        } else if (arg == "--mouse=broken") {
+          State.situation = MouseSituation::Broken;
+        } else {
+          return TakeProgramOption(arg, program);
+        }
+        return true;
+      });
+  if (operands.empty()) RefuseCommandLine(HeadlessCommand, "no script given");
+  const std::string& script_path = operands[0];
+  if (operands.size() == 2) program.ListFile = operands[1];
   std::string text, reason;
-  if (!ReadScriptFile(script_path, text, reason)) {
-    Fail(std::string("cannot read script ") + script_path + ": " + reason);
-  }
+  if (!ReadScriptFile(script_path, text, reason)) Fail("cannot read script " + script_path + ": " + reason);
   HeadlessLoadScript(text);
+  return program;
 }
 
 bool OpenScreen() { return State.screen_available; }

@@ -8,8 +8,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "platform/commandline.h"
 #include "platform/console.h"
+#include "platform/extras.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "platform/host_sdl_keys.h"
@@ -193,12 +198,44 @@ bool RealDisplay() {
          SDL_strcmp(driver, "evdev") != 0;
 }
 
+constexpr CommandText KestrelCommand{
+    "kestrel",
+    "usage: kestrel [--extras] [--desktop] [FILE]\n"
+    "       kestrel --help | --version\n",
+    "\n"
+    "Shows an amateur packet-radio network on a map: the digipeaters of a list,\n"
+    "their interlinks, a digipeater found by call or frequency, the route with\n"
+    "the fewest hops. FILE is the list read at start-up and by every query\n"
+    "(default digimap.dat in the current folder).\n"
+    "\n"
+    "--extras  also F7 out of service, F8 route list, F9 print chart\n"
+    "--desktop  as started from the desktop menu: without FILE the list is\n"
+    "  $XDG_DATA_HOME/kestrel/digimap.dat (~/.local/share/kestrel/digimap.dat),\n"
+    "  or the installed sample when there is none; the title screen names the\n"
+    "  list, and a list that cannot be read is reported in the window\n"
+    "\n"
+    "Keys: F1 redraw, F2 digipeaters, F3 interlinks, F4 find a call, F5 find a\n"
+    "frequency, F6 route, 1-5 and 0 zoom, F10 end; F11 full screen.\n"
+    "Exit status: 0 at the end, 1 without a display, 2 for a bad command line,\n"
+    "the system's error number when the list cannot be read.\n"};
+
 }  // namespace
 
-void Start(int /*argc*/, char** /*argv*/) {
+ProgramArguments Start(int argc, char** argv) {
+  ProgramArguments program;
+  const std::vector<std::string> operands =
+      ReadCommandLine(argc, argv, KestrelCommand, 1, [&](std::string_view arg) {
+        if (arg == "--extras") {
+          SetExtrasOn(true);
+          return true;
+        }
+        return TakeProgramOption(arg, program);
+      });
+  if (!operands.empty()) program.ListFile = operands[0];
   // Ctrl+C in the terminal stops the program outright; only the window's
   // close button takes the program's own way out.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  return program;
 }
 
 bool OpenScreen() {

@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/console.h"
+
 namespace kestrel {
 
 namespace {
@@ -51,7 +53,9 @@ void TextFile::Open(const std::string& name, const std::string& place) {
   length_ = 0;
   pos_ = 0;
   at_end_ = false;
-  const std::string opening = place_ + " (opening " + name_ + ")";
+  // The place is code page 437 text like every console line; a file name
+  // from the command line or the environment is UTF-8.
+  const std::string opening = place_ + " (opening " + Utf8ToCp437(name_) + ")";
   // Non-blocking, so that a FIFO without a writer cannot hold the open; only a
   // regular file (links followed) has an end to read to, so nothing else is
   // read at all: a folder is refused with EISDIR, a FIFO, a device or a

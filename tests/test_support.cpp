@@ -108,12 +108,14 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
 }
 
 RunResult RunHeadless(const std::string& dir, const std::string& script_text,
-                      const std::vector<std::string>& extra_args) {
+                      const std::vector<std::string>& extra_args,
+                      const std::vector<std::string>& after_script) {
   TempDir script_dir;
   const std::string script = script_dir.File("session.script");
   WriteFileBytes(script, script_text);
   std::vector<std::string> args = extra_args;
   args.push_back(script);
+  args.insert(args.end(), after_script.begin(), after_script.end());
   return RunProgram(KESTREL_HEADLESS_EXE, args, dir);
 }
 

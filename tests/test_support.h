@@ -55,9 +55,11 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
 
 // Runs the built kestrel-headless in `dir` with `script_text` as its script
 // (written to a file outside `dir`, so the folder holds only what the test put
-// there); `extra_args` come before the script name, e.g. {"--mouse=none"}.
+// there); `extra_args` come before the script name, e.g. {"--mouse=none"},
+// `after_script` behind it, e.g. a list file.
 RunResult RunHeadless(const std::string& dir, const std::string& script_text,
-                      const std::vector<std::string>& extra_args = {});
+                      const std::vector<std::string>& extra_args = {},
+                      const std::vector<std::string>& after_script = {});
 
 // A palette PNG as written by the headless host's `shot`.
 struct IndexedImage {

@@ -13,6 +13,7 @@ packages=(
   libsdl2-dev libsdl2-gfx-dev hershey-fonts-data libpng-dev zlib1g-dev
   libclang-rt-14-dev
   xvfb xauth xdotool imagemagick x11-apps x11-xkb-utils xkb-data openbox
+  groff man-db desktop-file-utils appstream dpkg-dev lintian librsvg2-bin
 )
 
 install_packages() {
@@ -45,6 +46,8 @@ case "${1:-}" in
     install_packages
     build default
     ctest --preset default
+    # The Debian package of that build, unpacked into a scratch root.
+    tests/package/deb.sh build/default
     # The same suite once more under AddressSanitizer and UBSan.
     build asan
     ctest --preset asan

@@ -2,34 +2,32 @@
 // and reports what would hide a digipeater or a link on the map. Exit status 0
 // without errors, 1 with errors, 2 when the file cannot be read.
 #include <cstdio>
-#include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "digidb/digifile.h"
 #include "tools/check/checks.h"
+#include "platform/commandline.h"
 #include "platform/console.h"
 #include "tools/common/listread.h"
 
 namespace {
 
-constexpr const char* Usage =
+constexpr kestrel::CommandText CheckCommand{
+    "kestrel-check",
     "usage: kestrel-check [FILE]\n"
+    "       kestrel-check --help | --version\n",
+    "\n"
     "Checks a digipeater list (default digimap.dat in the current folder) and reports,\n"
     "line by line, mistakes the map would hide. Exit status: 0 no errors, 1 errors,\n"
-    "2 the file cannot be read.\n";
+    "2 the file cannot be read.\n"};
 
 int CheckList(int argc, char** argv) {
   using namespace kestrel;
-  std::string file = DigiFileName;
-  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-    std::fputs(Usage, stdout);
-    return 0;
-  }
-  if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
-    std::fputs(Usage, stderr);
-    return 2;
-  }
-  if (argc == 2) file = argv[1];
+  const std::vector<std::string> operands =
+      ReadCommandLine(argc, argv, CheckCommand, 1, [](std::string_view) { return false; });
+  const std::string file = operands.empty() ? DigiFileName : operands[0];
 
   CheckInput in;
   if (!ReadListOrSay(file, "kestrel-check", in)) return 2;
