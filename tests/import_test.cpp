@@ -206,13 +206,13 @@ TEST_F(ImportTest, HelpVersionAndWrongCommandLines) {
       {KESTREL_IMPORT_EXE, {"--version"}, 0, "kestrel-import 1.", ""},
       {KESTREL_IMPORT_EXE, {"--overwrite", "sheet.csv"}, 2, "", "kestrel-import: unknown option --overwrite\n" + import_usage},
       {KESTREL_IMPORT_EXE, {}, 2, "", "kestrel-import: the sheet to read is missing\n" + import_usage},
-      {KESTREL_IMPORT_EXE, {"a.csv", "b.dat", "c.dat"}, 2, "", "kestrel-import: a sheet and a list; c.dat is one too many\n"},
+      {KESTREL_IMPORT_EXE, {"a.csv", "b.dat", "c.dat"}, 2, "", "kestrel-import: too many arguments: c.dat is one too many\n"},
       {KESTREL_EXPORT_EXE, {"--help"}, 0, export_usage, ""},
       {KESTREL_EXPORT_EXE, {"--version"}, 0, "kestrel-export 1.", ""},
       {KESTREL_EXPORT_EXE, {"--gpx"}, 2, "", "kestrel-export: unknown option --gpx\n" + export_usage},
       {KESTREL_EXPORT_EXE, {"--kml", "--csv"}, 2, "", "kestrel-export: --kml and --csv exclude each other\n"},
       {KESTREL_EXPORT_EXE, {"--links", "--edges-csv"}, 2, "", "kestrel-export: --links is for GeoJSON, not for --edges-csv\n"},
-      {KESTREL_EXPORT_EXE, {"a.dat", "b.dat"}, 2, "", "kestrel-export: one list at a time; b.dat is one too many\n"},
+      {KESTREL_EXPORT_EXE, {"a.dat", "b.dat"}, 2, "", "kestrel-export: too many arguments: b.dat is one too many\n"},
   };
   for (const Case& c : cases) {
     const test::RunResult r = test::RunProgram(c.exe, c.args, dir_.Path());

@@ -4,10 +4,12 @@
 // the arguments are wrong.
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "digidb/digifile.h"
+#include "platform/commandline.h"
 #include "platform/console.h"
-#include "tools/common/commandline.h"
 #include "tools/common/listread.h"
 #include "tools/export/geojson.h"
 #include "tools/export/kml.h"
@@ -15,13 +17,10 @@
 
 namespace {
 
-constexpr const char* Tool = "kestrel-export";
-
-constexpr const char* Usage =
+constexpr kestrel::CommandText ExportCommand{
+    "kestrel-export",
     "usage: kestrel-export [--links | --kml | --csv | --edges-csv] [FILE]\n"
-    "       kestrel-export --help | --version\n";
-
-constexpr const char* Help =
+    "       kestrel-export --help | --version\n",
     "\n"
     "Writes the digipeaters of a list (default digimap.dat in the current folder)\n"
     "on standard output, texts converted from code page 437 to UTF-8:\n"
@@ -35,42 +34,36 @@ constexpr const char* Help =
     "--edges-csv   one row per link: from, to, from_number, to_number, both_ways,\n"
     "              km.\n"
     "\n"
-    "Exit status: 0 written, 2 a bad option or a list that cannot be read.\n";
+    "Exit status: 0 written, 2 a bad option or a list that cannot be read.\n"};
 
 enum class Format { GeoJson, Kml, Csv, EdgesCsv };
 
-int Refused(const std::string& message) { return kestrel::RefuseCommandLine(Tool, message, Usage); }
-
 int ExportList(int argc, char** argv) {
   using namespace kestrel;
-  std::string file = DigiFileName;
   bool with_links = false;
-  bool have_file = false;
   Format format = Format::GeoJson;
   std::string format_option;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (AnswersInformation(arg, Tool, Usage, Help, KESTREL_VERSION)) return 0;
-    const Format chosen = arg == "--kml" ? Format::Kml : arg == "--csv" ? Format::Csv : Format::EdgesCsv;
-    if (arg == "--links") {
-      with_links = true;
-    } else if (arg == "--kml" || arg == "--csv" || arg == "--edges-csv") {
-      if (!format_option.empty() && format_option != arg) return Refused(format_option + " and " + arg + " exclude each other");
-      format = chosen;
-      format_option = arg;
-    } else if (!arg.empty() && arg[0] == '-') {
-      return Refused("unknown option " + arg);
-    } else if (have_file) {
-      return Refused("one list at a time; " + arg + " is one too many");
-    } else {
-      file = arg;
-      have_file = true;
-    }
+  const std::vector<std::string> operands =
+      ReadCommandLine(argc, argv, ExportCommand, 1, [&](std::string_view arg) {
+        if (arg == "--links") {
+          with_links = true;
+          return true;
+        }
+        if (arg != "--kml" && arg != "--csv" && arg != "--edges-csv") return false;
+        if (!format_option.empty() && format_option != arg) {
+          RefuseCommandLine(ExportCommand, format_option + " and " + std::string(arg) + " exclude each other");
+        }
+        format = arg == "--kml" ? Format::Kml : arg == "--csv" ? Format::Csv : Format::EdgesCsv;
+        format_option = arg;
+        return true;
+      });
+  if (with_links && format != Format::GeoJson) {
+    RefuseCommandLine(ExportCommand, "--links is for GeoJSON, not for " + format_option);
   }
-  if (with_links && format != Format::GeoJson) return Refused("--links is for GeoJSON, not for " + format_option);
+  const std::string file = operands.empty() ? DigiFileName : operands[0];
 
   ListLines list;
-  if (!ReadListOrSay(file, Tool, list)) return 2;
+  if (!ReadListOrSay(file, ExportCommand.Name, list)) return 2;
   const std::string out = format == Format::Kml        ? NetworkKml(list.Lines)
                           : format == Format::Csv      ? DigipeatersCsv(list.Lines)
                           : format == Format::EdgesCsv ? LinksCsv()

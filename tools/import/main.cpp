@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "digidb/digifile.h"
+#include "platform/commandline.h"
 #include "platform/console.h"
 #include "tools/check/checks.h"
-#include "tools/common/commandline.h"
 #include "tools/common/listread.h"
 #include "tools/common/texts.h"
 #include "tools/import/newfile.h"
@@ -19,11 +21,10 @@ namespace {
 
 constexpr const char* Tool = "kestrel-import";
 
-constexpr const char* Usage =
+constexpr kestrel::CommandText ImportCommand{
+    Tool,
     "usage: kestrel-import [--force] SHEET [FILE]\n"
-    "       kestrel-import --help | --version\n";
-
-constexpr const char* Help =
+    "       kestrel-import --help | --version\n",
     "\n"
     "Turns SHEET, a table of digipeaters saved as CSV in UTF-8 (as kestrel-export\n"
     "--csv writes it, or a spreadsheet saves it; \"-\" reads standard input), into\n"
@@ -45,12 +46,10 @@ constexpr const char* Help =
     "\n"
     "Exit status: 0 the list written and no errors found, 1 written with errors,\n"
     "2 nothing written (a bad option, a sheet that cannot be read or converted,\n"
-    "FILE exists).\n";
+    "FILE exists).\n"};
 
 // A sheet is a list of 1000 lines at most: more than this is no sheet.
 constexpr std::size_t MaxSheetBytes = 16 << 20;
-
-int Refused(const std::string& message) { return kestrel::RefuseCommandLine(Tool, message, Usage); }
 
 int Failed(const std::string& message) {
   std::fprintf(stderr, "%s: %s\n", Tool, kestrel::WithControlsEscaped(message).c_str());
@@ -82,20 +81,11 @@ bool ReadSheetFile(const std::string& path, std::string& bytes, std::string& err
 int ImportSheet(int argc, char** argv) {
   using namespace kestrel;
   bool force = false;
-  std::vector<std::string> names;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (AnswersInformation(arg, Tool, Usage, Help, KESTREL_VERSION)) return 0;
-    if (arg == "--force") {
-      force = true;
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      return Refused("unknown option " + arg);
-    } else {
-      names.push_back(arg);
-    }
-  }
-  if (names.empty()) return Refused("the sheet to read is missing");
-  if (names.size() > 2) return Refused("a sheet and a list; " + names[2] + " is one too many");
+  const std::vector<std::string> names = ReadCommandLine(argc, argv, ImportCommand, 2, [&](std::string_view arg) {
+    force = force || arg == "--force";
+    return arg == "--force";
+  });
+  if (names.empty()) RefuseCommandLine(ImportCommand, "the sheet to read is missing");
   const std::string sheet_file = names[0];
   const std::string list_file = names.size() == 2 ? names[1] : DigiFileName;
 
