@@ -8,6 +8,10 @@ void DrawMap();
 // Drops the backgrounds DrawMap remembers, so the next one is drawn afresh.
 void ForgetDrawnMaps();
 
+// Clears the map rectangle (the current viewport) and draws the map of the
+// current view.
+void DrawMapAfresh();
+
 // A zoom key ('0' to '5'): SetView with the key's row, clear the map
 // rectangle (the current viewport), DrawMap.
 void ApplyZoomPreset(char key);

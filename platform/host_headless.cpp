@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "platform/extras.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
@@ -129,7 +130,9 @@ void Start(int argc, char** argv) {
   const char* script_path = nullptr;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--no-display") {
+    if (arg == "--extras") {
+      SetExtrasOn(true);
+    } else if (arg == "--no-display") {
       State.screen_available = false;
     } else if (arg == "--mouse=driver") {
       State.situation = MouseSituation::Driver;

@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <string_view>
 
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "platform/extras.h"
 #include "platform/host.h"
 #include "platform/host_sdl_keys.h"
 #include "platform/keyboard.h"
@@ -195,7 +197,8 @@ bool RealDisplay() {
 
 }  // namespace
 
-void Start(int /*argc*/, char** /*argv*/) {
+void Start(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) if (std::string_view(argv[i]) == "--extras") SetExtrasOn(true);
   // Ctrl+C in the terminal stops the program outright; only the window's
   // close button takes the program's own way out.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -25,6 +25,10 @@ void AskOnStatusLine(std::int16_t prompt_x, const char* prompt, std::int16_t fie
   ReadField(field_x, ScreenLayout.StatusY, EntryBuffer, KeyLength);
 }
 
+void ShowCallsNotFound(const std::string& names) {
+  ShowStatus(("Rufzeichen nicht gefunden: " + names).c_str());
+}
+
 std::string UpCasedEntryKey() {
   std::string key = EntryBuffer.substr(0, KeyLength);
   for (char& ch : key) UpCaseChar(ch);

@@ -21,6 +21,9 @@ extern std::string SearchKey;
 void AskOnStatusLine(std::int16_t prompt_x, const char* prompt, std::int16_t field_x,
                      bool clear_first);
 
+// "Rufzeichen nicht gefunden: " and `names` on the status line.
+void ShowCallsNotFound(const std::string& names);
+
 // The first seven characters of EntryBuffer, each put through UpCaseChar.
 std::string UpCasedEntryKey();
 
