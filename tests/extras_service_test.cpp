@@ -1,0 +1,145 @@
+// F7 with --extras: digipeaters taken out of service and back in, their
+// crossed-out markers, and the routes of F6 that keep off them.
+#include "digidb/outofservice.h"
+#include "map/mapdraw.h"
+#include "map/markers.h"
+#include "queries/autorouting.h"
+#include "queries/lastroute.h"
+#include "queries/service.h"
+#include "query_fixture.h"
+
+namespace kestrel::test {
+namespace {
+
+// The short way from DB0S to DB0D runs through DB0X; the long way through
+// DB0L1, DB0L2 and DB0L3. DB0I has no links.
+const std::string Network =
+    DigiLine("DB0S", "JN03MM", "DB0X,DB0L1") +  // 1
+    DigiLine("DB0X", "JN25MM", "DB0D") +        // 2
+    DigiLine("DB0L1", "JN07MM", "DB0L2") +      // 3
+    DigiLine("DB0L2", "JN37MM", "DB0L3") +      // 4
+    DigiLine("DB0L3", "JN67MM", "DB0D") +       // 5
+    DigiLine("DB0D", "JN64MM", "") +            // 6
+    DigiLine("DB0I", "JO04MM", "");             // 7
+
+const std::string Out = " au\xE1" "er Betrieb";
+const std::string NoConnect = "Kein Connect m\x94glich";
+
+class OutOfServiceTest : public QueryScreen {
+ protected:
+  void SetUp() override {
+    QueryScreen::SetUp();
+    LoadNetwork(Network);
+  }
+  static void ToggleService(const std::string& call) {
+    Type(call);
+    ChangeService();
+  }
+  static void Route(const std::string& source, const std::string& destination) {
+    Type(source);
+    Type(destination);
+    Autorouting();
+  }
+  // The dark grey cross through n's marker.
+  static bool CrossedOut(std::int16_t n) {
+    for (int d : {-3, 3}) {
+      if (Pixel(X(n) + d, Y(n) + d) != 8 || Pixel(X(n) + d, Y(n) - d) != 8) return false;
+    }
+    return true;
+  }
+  static bool AnyGreyOnMap() {
+    for (int y = 0; y < 460; ++y) {
+      for (int x = 0; x < 500; ++x) {
+        if (Pixel(x, y) == 8) return true;
+      }
+    }
+    return false;
+  }
+};
+
+TEST_F(OutOfServiceTest, RouteTakesTheLongWayAroundADigipeaterOut) {
+  Route("DB0S", "DB0D");
+  ExpectStatusLine({{1, "DB0S"}, {50, "conn. to"}, {120, "DB0D"}, {180, "via"}, {220, "DB0X"}});
+
+  ToggleService("db0x");
+  ExpectStatusLine({{1, "DB0X" + Out + " - 1 Digipeater" + Out}});
+  EXPECT_TRUE(Marked(2));
+  EXPECT_TRUE(CrossedOut(2));
+
+  Route("DB0S", "DB0D");
+  ExpectStatusLine({{1, "DB0S"},
+                    {50, "conn. to"},
+                    {120, "DB0D"},
+                    {180, "via"},
+                    {220, "DB0L1"},
+                    {280, "DB0L2"},
+                    {340, "DB0L3"}});
+  EXPECT_TRUE(HopDrawn(1, 3));
+  EXPECT_TRUE(HopDrawn(5, 6));
+  EXPECT_EQ((std::vector<std::int16_t>{1, 3, 4, 5, 6}), LastRoute);
+}
+
+TEST_F(OutOfServiceTest, NoConnectionSaysHowManyAreOutWhenTheyStandInTheWay) {
+  ToggleService("DB0X");
+  ToggleService("DB0L2");
+  ExpectStatusLine({{1, "DB0L2" + Out + " - 2 Digipeater" + Out}});
+  struct Case {
+    const char* source;
+    const char* destination;
+    std::string answer;
+  };
+  for (const Case& c : {Case{"DB0S", "DB0D", NoConnect + " - 2 Digipeater" + Out},
+                        Case{"DB0S", "DB0X", NoConnect + " - 2 Digipeater" + Out},  // an end out
+                        Case{"DB0S", "DB0I", NoConnect}}) {  // no way even with all in service
+    SCOPED_TRACE(std::string(c.source) + " -> " + c.destination);
+    LastRoute = {1, 2};
+    Route(c.source, c.destination);
+    ExpectStatusLine({{60, c.answer}});
+    EXPECT_TRUE(LastRoute.empty());
+  }
+}
+
+TEST_F(OutOfServiceTest, SecondTimePutsBackAndTheCrossGoes) {
+  ToggleService("DB0X");
+  ToggleService("DB0X");
+  ExpectStatusLine({{1, "DB0X wieder in Betrieb - 0 Digipeater" + Out}});
+  EXPECT_FALSE(IsOutOfService(2));
+  EXPECT_FALSE(AnyGreyOnMap());
+  Route("DB0S", "DB0D");
+  ExpectStatusLine({{1, "DB0S"}, {50, "conn. to"}, {120, "DB0D"}, {180, "via"}, {220, "DB0X"}});
+}
+
+TEST_F(OutOfServiceTest, EmptyEntryPutsAllBack) {
+  ToggleService("DB0X");
+  ToggleService("DB0L2");
+  ToggleService("");
+  ExpectStatusLine({{1, "Alle Digipeater in Betrieb"}});
+  EXPECT_TRUE(DigisOutOfService().empty());
+  EXPECT_FALSE(AnyGreyOnMap());
+}
+
+TEST_F(OutOfServiceTest, UnknownCallChangesNothing) {
+  ToggleService("DB0X");
+  ToggleService("db0zz");
+  ExpectStatusLine({{1, "Rufzeichen nicht gefunden: DB0ZZ"}});
+  EXPECT_EQ((std::vector<std::int16_t>{2}), DigisOutOfService());
+}
+
+TEST_F(OutOfServiceTest, CrossStaysAfterRedrawZoomAndAllMarkers) {
+  ToggleService("DB0X");
+  DrawMapAfresh();
+  EXPECT_TRUE(CrossedOut(2));
+  EXPECT_FALSE(CrossedOut(4));
+  ApplyZoomPreset('0');
+  EXPECT_TRUE(CrossedOut(2));
+  DrawMap();
+  EXPECT_TRUE(CrossedOut(2));
+  ApplyZoomPreset('0');
+  DrawAllDigis();
+  EXPECT_TRUE(CrossedOut(2));
+  EXPECT_TRUE(Marked(4));
+  EXPECT_FALSE(CrossedOut(4));
+}
+
+}  // namespace
+}  // namespace kestrel::test
