@@ -15,6 +15,7 @@
 #include "queries/findcall.h"
 #include "queries/findfrequency.h"
 #include "queries/identify.h"
+#include "queries/printchart.h"
 #include "queries/routelist.h"
 #include "queries/service.h"
 #include "screen/layout.h"
@@ -61,9 +62,10 @@ constexpr std::array<Command, 16> DesignCommands = {{
 
 // With --extras the free keys take these places in the table, with panel
 // lines to click.
-constexpr std::array<Command, 2> ExtraCommands = {{
+constexpr std::array<Command, 3> ExtraCommands = {{
     {ScanF8, 120, ShowRouteList},
     {ScanF7, 110, ChangeService},
+    {ScanF9, 130, PrintChart},
 }};
 
 std::array<Command, 16> CommandsInForce() {

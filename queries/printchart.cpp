@@ -72,6 +72,8 @@ void PrintChart() {
   if (!name.empty() && WriteChart(request, name, error)) {
     ShowChartStatus("Karte gespeichert: " + name);
   } else {
+    // The name is the program's own choice; the line keeps room for the reason.
+    if (!name.empty() && error.starts_with(name + " ")) error.erase(0, name.size() + 1);
     ShowChartStatus("Karte nicht gespeichert: " + error);
   }
 }
