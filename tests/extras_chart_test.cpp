@@ -1,10 +1,9 @@
 // F9 with --extras: the chart of the current view written into the current
 // folder, with the route and the digipeaters out of service, and the answers
 // when it cannot be written.
-#include <dirent.h>
-
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
 #include <regex>
 
 #include "platform/graphics.h"
@@ -27,13 +26,10 @@ const std::string Network =
 
 std::vector<std::string> ChartsIn(const std::string& dir) {
   std::vector<std::string> names;
-  DIR* d = opendir(dir.c_str());
-  if (d == nullptr) return names;
-  while (const dirent* e = readdir(d)) {
-    const std::string name = e->d_name;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
     if (name.starts_with("kestrel-")) names.push_back(name);
   }
-  closedir(d);
   std::sort(names.begin(), names.end());
   return names;
 }
