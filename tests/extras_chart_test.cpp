@@ -6,23 +6,13 @@
 #include <filesystem>
 #include <regex>
 
+#include "extras_fixture.h"
 #include "platform/graphics.h"
-#include "queries/autorouting.h"
 #include "queries/printchart.h"
-#include "queries/service.h"
 #include "screen/layout.h"
-#include "query_fixture.h"
 
 namespace kestrel::test {
 namespace {
-
-const std::string Network =
-    DigiLine("DB0S", "JN03MM", "DB0X,DB0L1") +  // 1
-    DigiLine("DB0X", "JN25MM", "DB0D") +        // 2
-    DigiLine("DB0L1", "JN07MM", "DB0L2") +      // 3
-    DigiLine("DB0L2", "JN37MM", "DB0L3") +      // 4
-    DigiLine("DB0L3", "JN67MM", "DB0D") +       // 5
-    DigiLine("DB0D", "JN64MM", "");             // 6
 
 std::vector<std::string> ChartsIn(const std::string& dir) {
   std::vector<std::string> names;
@@ -39,12 +29,8 @@ std::vector<std::uint8_t> MapAndPanel() {
   return {frame, frame + ScreenPixelsX * 460};
 }
 
-class PrintChartTest : public QueryScreen {
+class PrintChartTest : public ExtrasScreen {
  protected:
-  void SetUp() override {
-    QueryScreen::SetUp();
-    LoadNetwork(Network);
-  }
   // The status line starts with `prefix`; what follows is the chart's own message.
   static void ExpectStatusStartsWith(const std::string& prefix) {
     const int y = ScreenLayout.StatusY;
@@ -54,11 +40,8 @@ class PrintChartTest : public QueryScreen {
 };
 
 TEST_F(PrintChartTest, WritesTheRouteAndNamesTheFile) {
-  Type("DB0X");
-  ChangeService();
-  Type("DB0S");
-  Type("DB0D");
-  Autorouting();
+  ToggleService("DB0X");
+  Route("DB0S", "DB0D");
   const std::vector<std::uint8_t> map = MapAndPanel();
   PrintChart();
 

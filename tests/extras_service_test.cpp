@@ -1,45 +1,19 @@
 // F7 with --extras: digipeaters taken out of service and back in, their
 // crossed-out markers, and the routes of F6 that keep off them.
 #include "digidb/outofservice.h"
+#include "extras_fixture.h"
 #include "map/mapdraw.h"
 #include "map/markers.h"
-#include "queries/autorouting.h"
 #include "queries/lastroute.h"
-#include "queries/service.h"
-#include "query_fixture.h"
 
 namespace kestrel::test {
 namespace {
 
-// The short way from DB0S to DB0D runs through DB0X; the long way through
-// DB0L1, DB0L2 and DB0L3. DB0I has no links.
-const std::string Network =
-    DigiLine("DB0S", "JN03MM", "DB0X,DB0L1") +  // 1
-    DigiLine("DB0X", "JN25MM", "DB0D") +        // 2
-    DigiLine("DB0L1", "JN07MM", "DB0L2") +      // 3
-    DigiLine("DB0L2", "JN37MM", "DB0L3") +      // 4
-    DigiLine("DB0L3", "JN67MM", "DB0D") +       // 5
-    DigiLine("DB0D", "JN64MM", "") +            // 6
-    DigiLine("DB0I", "JO04MM", "");             // 7
-
 const std::string Out = " au\xE1" "er Betrieb";
 const std::string NoConnect = "Kein Connect m\x94glich";
 
-class OutOfServiceTest : public QueryScreen {
+class OutOfServiceTest : public ExtrasScreen {
  protected:
-  void SetUp() override {
-    QueryScreen::SetUp();
-    LoadNetwork(Network);
-  }
-  static void ToggleService(const std::string& call) {
-    Type(call);
-    ChangeService();
-  }
-  static void Route(const std::string& source, const std::string& destination) {
-    Type(source);
-    Type(destination);
-    Autorouting();
-  }
   // The dark grey cross through n's marker.
   static bool CrossedOut(std::int16_t n) {
     for (int d : {-3, 3}) {

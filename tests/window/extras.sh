@@ -18,9 +18,11 @@ trap 'rm -rf "$work"' EXIT
 mkdir "$work/window" "$work/headless"
 cp "$source_dir/tests/window/session_digimap.dat" "$work/window/digimap.dat"
 cp "$source_dir/tests/window/session_digimap.dat" "$work/headless/digimap.dat"
+source "$source_dir/tests/window/support/steps.sh"
 
-# The steps: a name, the window's actions, the headless script's lines ("/"
-# separates lines). DB0NU lies on the shortest way from DB0MUC to DB0K.
+# The steps (tests/window/support/steps.sh): a name, the window's actions,
+# the headless script's lines. DB0NU lies on the shortest way from DB0MUC to
+# DB0K.
 steps=(
   "title||"
   "enter|key Return|key Enter"
@@ -33,13 +35,7 @@ steps=(
 )
 
 script="$work/headless/extras.script"
-: >"$script"
-for step in "${steps[@]}"; do
-  IFS='|' read -r name _ lines <<<"$step"
-  tr '/' '\n' <<<"$lines" >>"$script"
-  echo "shot $name.png" >>"$script"
-done
-echo "key F10" >>"$script"
+{ steps_script "${steps[@]}"; echo "key F10"; } >"$script"
 (cd "$work/headless" && "$headless" --extras extras.script >out.txt 2>err.txt) ||
   { echo "FAIL: headless run failed"; cat "$work/headless/err.txt"; exit 1; } >&2
 
@@ -92,12 +88,12 @@ while IFS='|' read -r name _; do
     convert "$work/window/f9.png" -crop 640x460+0+0 +repage "$window_shot"
     convert "$work/headless/f9.png" -crop 640x460+0+0 +repage "$headless_shot"
   fi
-  differing=$(compare -metric AE "$window_shot" "$headless_shot" null: 2>&1 || true)
+  differing=$(pixels_differing "$window_shot" "$headless_shot")
   [ "$differing" = 0 ] || check "$name: $differing pixels differ"
 done <"$work/steps.txt"
 
 # F8 put back exactly the map that F6 left.
-[ "$(compare -metric AE "$work/window/route.png" "$work/window/f8_back.png" null: 2>&1 || true)" = 0 ] ||
+[ "$(pixels_differing "$work/window/route.png" "$work/window/f8_back.png")" = 0 ] ||
   check "the map after F8 is not the map before it"
 
 # F9 wrote one chart in the window's folder, holding the route's calls.
