@@ -76,7 +76,8 @@ struct PlacedLabel {
 struct ChartContents {
   std::vector<int> Markers;  // digipeaters drawn, in drawing order
   int LinksDrawn = 0;        // lines drawn, one per pair of linked digipeaters
-  int OneSidedLinks = 0;     // of them, listed by one side only
+  int OneSidedLinks = 0;     // of them, listed by one side only and not faint
+  int FaintLinks = 0;        // of them, with an end off the selection
   std::vector<PlacedLabel> Labels;
   int LabelsLeftOut = 0;
   double RouteKm = 0;

@@ -3,6 +3,8 @@
 
 #include "chart/scene.h"
 #include "chart/text.h"
+#include "digidb/digis.h"
+#include "digidb/links.h"
 
 namespace kestrel {
 
@@ -14,9 +16,19 @@ void DrawFrameAndTitle(cairo_t* cr, const ChartScene& scene) {
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_set_line_width(cr, 0.8 * scene.Scale);
   cairo_stroke(cr);
-  const std::string title = scene.Request->Title.empty() ? "Packet-radio network" : scene.Request->Title;
-  SetChartFont(cr, 16 * scene.Scale, true);
-  DrawText(cr, scene.Page.Title.Left, scene.Page.Title.Top + 16 * scene.Scale, title);
+  std::string title = scene.Request->Title;
+  if (title.empty()) {
+    title = "Packet-radio network";
+    if (scene.Request->Selection) title += ", " + scene.Request->Selection->Name;
+  }
+  const double s = scene.Scale;
+  SetChartFont(cr, 16 * s, true);
+  DrawText(cr, scene.Page.Title.Left, scene.Page.Title.Top + 14 * s, title);
+  // Under the title: the list, its size and the date of the chart.
+  SetChartFont(cr, 7.5 * s);
+  DrawText(cr, scene.Page.Title.Left, scene.Page.Title.Top + 24 * s,
+           scene.Request->ListName + ": " + std::to_string(DigiCount) + " digipeaters, " + std::to_string(LinkCount) +
+               " links listed \u00b7 drawn " + DateText(scene.Request->Date));
 }
 
 }  // namespace
@@ -31,7 +43,7 @@ ChartContents DrawChart(cairo_t* cr, const ChartRequest& request) {
   DrawCoasts(cr, scene);
   DrawNetwork(cr, scene, contents);
   DrawFrameAndTitle(cr, scene);
-  DrawPanel(cr, scene, contents);
+  DrawLegendPanel(cr, scene, contents);
   return contents;
 }
 

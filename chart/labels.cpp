@@ -63,7 +63,7 @@ class BoxIndex {
 std::array<Box, 8> Candidates(const LabelWish& w) {
   const double h = w.Ascent + w.Descent;
   const double c = w.Clearance;
-  const double diagonal = c * 0.7;
+  const double diagonal = c;  // the box's corner as far out as the sides
   auto at = [&](double left, double top) { return Box{left, top, left + w.Width, top + h}; };
   const Point p = w.At;
   return {at(p.X + c, p.Y - h / 2), at(p.X - c - w.Width, p.Y - h / 2),
@@ -75,17 +75,20 @@ std::array<Box, 8> Candidates(const LabelWish& w) {
 }  // namespace
 
 std::vector<std::optional<Box>> PlaceLabels(const std::vector<LabelWish>& wishes, const std::vector<Box>& obstacles,
-                                            const Box& frame, LabelMode mode) {
+                                            const Box& frame, LabelMode mode, double padding) {
   std::vector<std::optional<Box>> placed(wishes.size());
   if (mode == LabelMode::None) return placed;
   BoxIndex index(frame, 24);
-  for (const Box& b : obstacles) index.Add(b);
+  auto grown = [padding](const Box& b) {
+    return Box{b.Left - padding, b.Top - padding, b.Right + padding, b.Bottom + padding};
+  };
+  for (const Box& b : obstacles) index.Add(grown(b));
   for (std::size_t i = 0; i < wishes.size(); ++i) {
     for (const Box& candidate : Candidates(wishes[i])) {
       if (!candidate.Inside(frame)) continue;
       if (mode == LabelMode::Auto && index.Meets(candidate)) continue;
       placed[i] = candidate;
-      index.Add(candidate);
+      index.Add(grown(candidate));
       break;
     }
   }

@@ -19,10 +19,11 @@ struct LabelWish {
 
 // For each wish, in order of priority, the box it got, or nothing when it is
 // left out. Auto tries eight places around the marker and takes the first
-// that stays inside `frame` and meets no obstacle and no label placed before;
+// that stays inside `frame` and meets no obstacle and no label placed before,
+// each of those grown by `padding` on every side;
 // All takes the first place inside the frame whatever it meets; None places
 // nothing.
 std::vector<std::optional<Box>> PlaceLabels(const std::vector<LabelWish>& wishes, const std::vector<Box>& obstacles,
-                                            const Box& frame, LabelMode mode);
+                                            const Box& frame, LabelMode mode, double padding = 0);
 
 }  // namespace kestrel

@@ -43,7 +43,11 @@ void DrawLinks(cairo_t* cr, const ChartScene& scene, ChartContents& contents) {
       SetLinkStyle(cr, scene, pair.OneSided, pair.Faint);
       cairo_stroke(cr);
       ++contents.LinksDrawn;
-      if (pair.OneSided) ++contents.OneSidedLinks;
+      if (pair.Faint) {
+        ++contents.FaintLinks;
+      } else if (pair.OneSided) {
+        ++contents.OneSidedLinks;
+      }
     }
   }
   cairo_set_dash(cr, nullptr, 0, 0);
@@ -97,13 +101,18 @@ MarkerLook LookOf(const ChartScene& scene, int n) {
   return scene.Selected[n] ? MarkerLook::Normal : MarkerLook::Faint;
 }
 
+// Faint markers are smaller, leaving room for the calls of the others.
+double MarkerRadiusOf(const ChartScene& scene, int n) {
+  return LookOf(scene, n) == MarkerLook::Faint ? scene.MarkerRadius * 0.7 : scene.MarkerRadius;
+}
+
 void DrawMarkers(cairo_t* cr, const ChartScene& scene, ChartContents& contents) {
   // Faint markers first, so that the selected ones stand on top.
   for (bool faint : {true, false}) {
     for (int n : scene.Shown) {
       if ((LookOf(scene, n) == MarkerLook::Faint) != faint) continue;
       const Point at = DigiAt(scene, n);
-      DrawMarker(cr, ClassOfKind(Digis[n].Kind), at.X, at.Y, scene.MarkerRadius, LookOf(scene, n));
+      DrawMarker(cr, ClassOfKind(Digis[n].Kind), at.X, at.Y, MarkerRadiusOf(scene, n), LookOf(scene, n));
       contents.Markers.push_back(n);
     }
   }
@@ -136,16 +145,16 @@ void DrawLabels(cairo_t* cr, const ChartScene& scene, ChartContents& contents) {
                       fh.Ascent, fh.Descent});
   }
   std::vector<Box> obstacles;
-  const double r = scene.MarkerRadius;
   for (int n : scene.Shown) {
     const Point at = DigiAt(scene, n);
+    const double r = MarkerRadiusOf(scene, n);
     obstacles.push_back({at.X - r, at.Y - r, at.X + r, at.Y + r});
   }
   const double hr = HopNumberRadius(scene);
   for (const Point& at : HopNumberPlaces(scene)) obstacles.push_back({at.X - hr, at.Y - hr, at.X + hr, at.Y + hr});
 
   const std::vector<std::optional<Box>> placed =
-      PlaceLabels(wishes, obstacles, scene.Projection.Frame, scene.Request->Labels);
+      PlaceLabels(wishes, obstacles, scene.Projection.Frame, scene.Request->Labels, 0.8 * scene.Scale);
   for (std::size_t i = 0; i < placed.size(); ++i) {
     if (!placed[i]) {
       if (scene.Request->Labels != LabelMode::None) ++contents.LabelsLeftOut;

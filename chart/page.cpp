@@ -73,6 +73,8 @@ PageLayout LayOutPage(Paper paper, bool landscape, const GeoWindow& area) {
     page.Map = {room.Left, room.Top, room.Left + width, room.Top + height};
     page.Panel = {page.Map.Right + label_band + gap, page.Title.Bottom + 4, size.X - margin, size.Y - margin};
   }
+  page.PanelColumnWidth = std::min(page.Panel.Width(), 190 * page.Scale);
+  page.PanelColumnGap = 12 * page.Scale;
   return page;
 }
 

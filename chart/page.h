@@ -25,7 +25,8 @@ struct PageLayout {
   double Scale = 1;              // text and marker sizes grow with the paper
   Box Title;
   Box Map;    // the map frame; the locator labels stand in a band around it
-  Box Panel;  // legend, scale, route table and foot
+  Box Panel;  // legend, scale, route table and foot, in columns from the left
+  double PanelColumnWidth = 0, PanelColumnGap = 0;
   bool PanelBelow = false;  // portrait: the panel is a band under the map
 };
 

@@ -28,18 +28,28 @@ class PanelFlow {
   PanelFlow(cairo_t* cr, const ChartScene& scene) : cr_(cr), scene_(scene), area_(scene.Page.Panel) {
     const double s = scene.Scale;
     row_ = 11 * s;
-    column_width_ = std::min(area_.Width(), 190 * s);
+    column_width_ = scene.Page.PanelColumnWidth;
     x_ = area_.Left;
     y_ = area_.Top;
   }
 
   double ColumnWidth() const { return column_width_; }
-  double RowHeight() const { return row_; }
+
+  // The rows that can still be written, in this column and those after it.
+  int RowsLeft() const {
+    if (full_) return 0;
+    int rows = static_cast<int>(std::floor((area_.Bottom - y_) / row_ + 1e-9));
+    const double step = column_width_ + scene_.Page.PanelColumnGap;
+    for (double x = x_ + step; x + column_width_ <= area_.Right + 0.5; x += step) {
+      rows += static_cast<int>(std::floor(area_.Height() / row_ + 1e-9));
+    }
+    return rows;
+  }
 
   // A row of `rows` row heights; `draw` gets its top-left corner.
   bool Row(const std::function<void(double x, double y)>& draw, double rows = 1) {
     if (y_ + rows * row_ > area_.Bottom) {
-      x_ += column_width_ + 12 * scene_.Scale;
+      x_ += column_width_ + scene_.Page.PanelColumnGap;
       y_ = area_.Top;
       if (x_ + column_width_ > area_.Right + 0.5) {
         full_ = true;
@@ -110,6 +120,8 @@ std::string Fixed(double value, int decimals) {
   return text;
 }
 
+}  // namespace
+
 std::string DateText(std::int64_t seconds) {
   const std::time_t t = static_cast<std::time_t>(seconds);
   std::tm tm{};
@@ -118,6 +130,8 @@ std::string DateText(std::int64_t seconds) {
   std::strftime(text, sizeof text, "%Y-%m-%d", &tm);
   return text;
 }
+
+namespace {
 
 // The longest length of 1, 2 or 5 times a power of ten km not above `km`.
 double RoundScaleKm(double km) {
@@ -170,7 +184,7 @@ void Legend(cairo_t* cr, const ChartScene& scene, const ChartContents& contents,
       cairo_set_dash(cr, nullptr, 0, 0);
     };
   };
-  flow.Heading("Digipeaters in the area", 4);
+  flow.Heading(request.Selection ? "Digipeaters on the " + request.Selection->Name : "Digipeaters in the area", 4);
   for (KindClass kind : {KindClass::TheNet, KindClass::FlexNet, KindClass::BBS, KindClass::Other}) {
     flow.Entry(marker(kind, MarkerLook::Normal), std::string(KindClassName(kind)),
                std::to_string(scene.KindCounts[static_cast<int>(kind)]));
@@ -181,17 +195,18 @@ void Legend(cairo_t* cr, const ChartScene& scene, const ChartContents& contents,
                std::to_string(scene.OutOfServiceCount));
   }
   if (request.Selection) {
-    flow.Entry(marker(KindClass::TheNet, MarkerLook::Normal), "On " + request.Selection->Name,
-               std::to_string(scene.SelectedCount));
-    flow.Entry(marker(KindClass::TheNet, MarkerLook::Faint), "Others, faint",
-               std::to_string(scene.Shown.size() - scene.SelectedCount));
+    flow.Entry(marker(KindClass::TheNet, MarkerLook::Faint), "Others, faint", std::to_string(scene.FaintCount));
   }
 
   flow.Heading("Lines", 3);
   flow.Entry(line([&] { SetLinkStyle(cr, scene, false, false); }), "Link, listed by both sides",
-             std::to_string(contents.LinksDrawn - contents.OneSidedLinks));
+             std::to_string(contents.LinksDrawn - contents.OneSidedLinks - contents.FaintLinks));
   flow.Entry(line([&] { SetLinkStyle(cr, scene, true, false); }), "Link, listed by one side only",
              std::to_string(contents.OneSidedLinks));
+  if (request.Selection) {
+    flow.Entry(line([&] { SetLinkStyle(cr, scene, false, true); }), "Link off the selection, faint",
+               std::to_string(contents.FaintLinks));
+  }
   if (request.Route.size() >= 2) {
     flow.Entry(
         [&](double x, double mid) {
@@ -230,8 +245,13 @@ void RouteTable(const ChartScene& scene, PanelFlow& flow) {
   auto km = [&](std::string text) { return Cell{std::move(text), 0, 48 * s}; };
   auto mhz = [&](std::string text) { return Cell{std::move(text), 0, 0}; };
   flow.Cells({Cell{"Hop"}, call("Call"), km("km"), mhz("MHz")}, true);
+  // Without room for every hop the first ones and the destination are
+  // listed, and a row says how many hops between them are not.
+  const int room = flow.RowsLeft() - 1;  // the total's row
+  const int rows = static_cast<int>(route.size());
+  const int first_rows = rows <= room ? rows : std::max(0, room - 2);
   double total = 0;
-  for (std::size_t k = 0; k < route.size(); ++k) {
+  for (int k = 0; k < rows; ++k) {
     const Digipeater& d = Digis[route[k]];
     std::string hop_km;
     if (k > 0) {
@@ -240,26 +260,22 @@ void RouteTable(const ChartScene& scene, PanelFlow& flow) {
       total += length;
       hop_km = Fixed(length, 1);
     }
-    flow.Cells({Cell{k == 0 ? "" : std::to_string(k)}, call(ShownField(d.Call)), km(hop_km), mhz(ShownField(d.Frequency))});
+    if (k < first_rows || k == rows - 1) {
+      flow.Cells({Cell{k == 0 ? "" : std::to_string(k)}, call(ShownField(d.Call)), km(hop_km), mhz(ShownField(d.Frequency))});
+    } else if (k == first_rows) {
+      flow.Cells({Cell{"\u2026 " + std::to_string(rows - 1 - first_rows) + " hops not listed for lack of room"}});
+    }
   }
   flow.Cells({Cell{"Total"}, call(std::to_string(route.size() - 1) + " hops"), km(Fixed(total, 1))}, true);
 }
 
-void Foot(const ChartScene& scene, PanelFlow& flow) {
-  flow.Heading("List", 3);
-  flow.Entry(nullptr, scene.Request->ListName);
-  flow.Entry(nullptr, std::to_string(DigiCount) + " digipeaters, " + std::to_string(LinkCount) + " links listed");
-  flow.Entry(nullptr, "Drawn " + DateText(scene.Request->Date));
-}
-
 }  // namespace
 
-void DrawPanel(cairo_t* cr, const ChartScene& scene, const ChartContents& contents) {
+void DrawLegendPanel(cairo_t* cr, const ChartScene& scene, const ChartContents& contents) {
   PanelFlow flow(cr, scene);
   cairo_save(cr);
   Legend(cr, scene, contents, flow);
   RouteTable(scene, flow);
-  Foot(scene, flow);
   cairo_restore(cr);
 }
 

@@ -48,8 +48,8 @@ ChartScene BuildScene(const ChartRequest& request) {
                             request.OutOfService.Digis[n];
     if (!scene.Projection.Shows(Digis[n].Lon, Digis[n].Lat)) continue;
     scene.Shown.push_back(n);
-    ++scene.KindCounts[static_cast<int>(ClassOfKind(Digis[n].Kind))];
-    if (scene.Selected[n]) ++scene.SelectedCount;
+    if (scene.Selected[n]) ++scene.KindCounts[static_cast<int>(ClassOfKind(Digis[n].Kind))];
+    if (!scene.Selected[n]) ++scene.FaintCount;
     if (scene.OutOfService[n]) ++scene.OutOfServiceCount;
   }
   // Pairs in the order of their first listing; a pair listed from both

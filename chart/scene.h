@@ -5,6 +5,8 @@
 #include <cairo.h>
 
 #include <array>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "chart/chart.h"
@@ -27,8 +29,8 @@ struct ChartScene {
   std::vector<bool> Selected;       // by number: on the selected band (all without one)
   std::vector<bool> OutOfService;   // by number
   std::vector<LinkPair> Links;      // drawn
-  std::array<int, 4> KindCounts{};  // of Shown, by KindClass
-  int SelectedCount = 0;            // of Shown
+  std::array<int, 4> KindCounts{};  // of Shown and Selected, by KindClass
+  int FaintCount = 0;               // of Shown, not Selected
   int OutOfServiceCount = 0;        // of Shown
   double Scale = 1;                 // of texts and markers
   double MarkerRadius = 3;
@@ -41,7 +43,10 @@ void DrawLandAndSea(cairo_t* cr, const ChartScene& scene);
 void DrawCoasts(cairo_t* cr, const ChartScene& scene);
 void DrawLocatorGrid(cairo_t* cr, const ChartScene& scene);
 void DrawNetwork(cairo_t* cr, const ChartScene& scene, ChartContents& contents);
-void DrawPanel(cairo_t* cr, const ChartScene& scene, const ChartContents& contents);
+void DrawLegendPanel(cairo_t* cr, const ChartScene& scene, const ChartContents& contents);
+
+// "YYYY-MM-DD" of a time in seconds since 1970 UTC.
+std::string DateText(std::int64_t seconds);
 
 // The whole chart on one page of `cr`.
 ChartContents DrawChart(cairo_t* cr, const ChartRequest& request);
