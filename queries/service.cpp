@@ -8,6 +8,7 @@
 #include "digidb/outofservice.h"
 #include "map/mapdraw.h"
 #include "map/markers.h"
+#include "platform/scancodes.h"
 #include "queries/searchkey.h"
 #include "screen/status.h"
 
@@ -37,7 +38,12 @@ std::string OutOfServiceCountText(std::size_t count) {
 }
 
 void ChangeService() {
-  AskOnStatusLine(1, ("Rufzeichen" + OutOfServiceWords + " :").c_str(), 216, true);
+  const std::uint8_t end = AskOnStatusLine(1, ("Rufzeichen" + OutOfServiceWords + " :").c_str(), 216, true);
+  // Esc leaves every digipeater as it was, above all when the entry is empty.
+  if (end == CodeEsc) {
+    ShowServiceStatus("Keine \x8Enderung");  // 8Eh: capital A umlaut
+    return;
+  }
   SearchKey = UpCasedEntryKey();
   const std::string call = TrimTrailingBlanks(SearchKey);
 

@@ -4,6 +4,7 @@
 #include "extras_fixture.h"
 #include "map/mapdraw.h"
 #include "map/markers.h"
+#include "platform/keyboard.h"
 #include "queries/lastroute.h"
 
 namespace kestrel::test {
@@ -90,6 +91,18 @@ TEST_F(OutOfServiceTest, EmptyEntryPutsAllBack) {
   ExpectStatusLine({{1, "Alle Digipeater in Betrieb"}});
   EXPECT_TRUE(DigisOutOfService().empty());
   EXPECT_FALSE(AnyGreyOnMap());
+}
+
+TEST_F(OutOfServiceTest, EscChangesNothingEvenWithAnEmptyEntry) {
+  ToggleService("DB0X");
+  for (const std::string typed : {"", "DB0X", "DB0L2"}) {
+    SCOPED_TRACE(typed);
+    for (char ch : typed) PushKeyCode(static_cast<std::uint8_t>(ch));
+    PushKeyCode(27);
+    ChangeService();
+    ExpectStatusLine({{1, "Keine \x8E" "nderung - 1 Digipeater" + Out}});
+    EXPECT_EQ((std::vector<std::int16_t>{2}), DigisOutOfService());
+  }
 }
 
 TEST_F(OutOfServiceTest, UnknownCallChangesNothing) {
