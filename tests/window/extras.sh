@@ -45,14 +45,11 @@ cat >"$work/extras_inner.sh" <<'INNER'
 set -euo pipefail
 kestrel=$1 work=$2 source_dir=$3
 source "$source_dir/tests/window/support/waits.sh"
+source "$source_dir/tests/window/support/steps.sh"
 cd "$work/window"
 timeout 120 "$kestrel" --extras >out.txt 2>err.txt &
 pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^KESTREL$' | head -n 1)
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-
-key() { xdotool key --delay 50 "$@"; }
-type() { xdotool type --delay 50 "$*"; }
+window=$(kestrel_window)
 
 # The map and panel above the status line agree.
 map_shows() {

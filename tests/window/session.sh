@@ -61,6 +61,7 @@ cat >"$work/session_inner.sh" <<'INNER'
 set -euo pipefail
 kestrel=$1 work=$2 source_dir=$3
 source "$source_dir/tests/window/support/waits.sh"
+source "$source_dir/tests/window/support/steps.sh"
 cd "$work/window"
 setxkbmap de
 openbox >/dev/null 2>&1 &
@@ -68,11 +69,7 @@ wm=$!
 wait_until 20 window_manager_running || { echo "openbox did not start" >&2; exit 1; }
 timeout 120 "$kestrel" >out.txt 2>err.txt &
 pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^KESTREL$' | head -n 1)
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-
-key() { xdotool key --delay 50 "$@"; }
-type() { xdotool type --delay 50 "$*"; }
+window=$(kestrel_window)
 click() {
   local s l t
   read -r s l t <<<"$(window_fit "$window")"
