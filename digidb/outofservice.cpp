@@ -18,7 +18,9 @@ void SetOutOfService(std::int16_t n, bool out) {
   digis[at] = out;
 }
 
-void PutAllInService() { UserOutOfService = {}; }
+void PutAllInService() {
+  UserOutOfService = {};
+}
 
 std::vector<std::int16_t> DigisOutOfService() {
   std::vector<std::int16_t> numbers;

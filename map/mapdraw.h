@@ -3,7 +3,8 @@
 
 namespace kestrel {
 
-// Leaves the viewport at the map rectangle without clipping.
+// Then the crossed-out markers of the digipeaters out of service. Leaves the
+// viewport at the map rectangle without clipping.
 void DrawMap();
 // Drops the backgrounds DrawMap remembers, so the next one is drawn afresh.
 void ForgetDrawnMaps();

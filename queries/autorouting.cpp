@@ -63,10 +63,11 @@ void ShowNoConnection(const std::string& text = NoConnection) {
 
 bool RouteShown(bool found) { return found && RouteLength < MaxShownRoute; }
 
-// With digipeaters out of service: the route keeps off them, and an end that
-// is out has no connection. When only they stand in the way, the answer says
-// how many are out.
-bool FindRouteInService() {
+// True when RouteList holds a route to show; otherwise the status line says
+// that there is no connection. With digipeaters out of service the route
+// keeps off them and an end that is out has no connection; when only they
+// stand in the way, the answer says how many are out.
+bool RouteToShow() {
   const std::vector<std::int16_t> out = DigisOutOfService();
   if (out.empty()) {
     if (RouteShown(FindRoute(RouteFrom, RouteTo))) return true;
@@ -109,7 +110,7 @@ void Autorouting() {
     return;
   }
 
-  if (FindRouteInService()) {
+  if (RouteToShow()) {
     ShowRoute();
     LastRoute.assign(RouteList.begin() + 1, RouteList.begin() + 1 + RouteLength);
   }

@@ -68,7 +68,8 @@ void PrintChart() {
   request.OutOfService = UserOutOfService;
   request.Route = LastRoute;
   const std::string name = FreeChartName(now);
-  std::string error = "every name " + ChartFileName(now) + " to -" + std::to_string(MostNumberedNames) + " is taken";
+  std::string error = "every name " + ChartFileName(now) + " to -" +
+                      std::to_string(MostNumberedNames) + " is taken";
   if (!name.empty() && WriteChart(request, name, error)) {
     ShowChartStatus("Karte gespeichert: " + name);
   } else {

@@ -43,7 +43,8 @@ class SavedMap {
     }
   }
   void PutBack() const {
-    for (const Band& band : bands_) PutImage(ScreenLayout.MapLeft, band.top, band.block.data(), CopyPut);
+    for (const Band& band : bands_)
+      PutImage(ScreenLayout.MapLeft, band.top, band.block.data(), CopyPut);
   }
 
  private:
@@ -69,9 +70,11 @@ std::string Padded(std::string text, std::size_t width, bool right) {
 
 std::string Row(std::size_t position, const RouteHop& hop) {
   const Digipeater& d = Digis[hop.Digi];
-  return Padded(std::to_string(position), 3, true) + "  " + Padded(TrimTrailingBlanks(d.Call), 7, false) + "  " +
-         Padded(TrimTrailingBlanks(d.Locator), 7, false) + Padded(position == 1 ? "-" : Fixed(hop.Km), 7, true) +
-         "  " + TrimTrailingBlanks(d.Frequency);
+  return Padded(std::to_string(position), 3, true) + "  " +
+         Padded(TrimTrailingBlanks(d.Call), 7, false) + "  " +
+         Padded(TrimTrailingBlanks(d.Locator), 7, false) +
+         Padded(position == 1 ? "-" : Fixed(hop.Km), 7, true) + "  " +
+         TrimTrailingBlanks(d.Frequency);
 }
 
 void ClearMapArea() {
@@ -96,7 +99,9 @@ void DrawPage(const PlannedRoute& route, int page, int pages) {
     OutTextXY(Left, FirstRowY + RowHeight * static_cast<int>(i - first), Row(i + 1, route.Hops[i]));
   }
   const int hops = route.HopCount();
-  OutTextXY(Left, TotalY, std::to_string(hops) + (hops == 1 ? " hop, " : " hops, ") + Fixed(route.TotalKm) + " km");
+  OutTextXY(
+      Left, TotalY,
+      std::to_string(hops) + (hops == 1 ? " hop, " : " hops, ") + Fixed(route.TotalKm) + " km");
   OutTextXY(Left, FooterY,
             pages == 1 ? "Any key: back to the map"
                        : "Page " + std::to_string(page + 1) + " of " + std::to_string(pages) +

@@ -17,7 +17,7 @@ constexpr std::int16_t KeyLength = 7;
 }  // namespace
 
 std::uint8_t AskOnStatusLine(std::int16_t prompt_x, const char* prompt, std::int16_t field_x,
-                     bool clear_first) {
+                             bool clear_first) {
   SetColor(static_cast<std::uint16_t>(ScreenLayout.ColText));
   if (clear_first) ClearStrip(1, ScreenLayout.StatusY, 80);
   OutTextXY(prompt_x, ScreenLayout.StatusY, prompt);

@@ -16,7 +16,9 @@ namespace kestrel {
 
 namespace {
 
-const std::string OutOfServiceWords = " au\xE1" "er Betrieb";  // E1h: sharp s
+const std::string OutOfServiceWords =
+    " au\xE1"
+    "er Betrieb";  // E1h: sharp s
 
 std::vector<std::int16_t> DigisCalled(const std::string& key) {
   std::vector<std::int16_t> numbers;
@@ -38,7 +40,8 @@ std::string OutOfServiceCountText(std::size_t count) {
 }
 
 void ChangeService() {
-  const std::uint8_t end = AskOnStatusLine(1, ("Rufzeichen" + OutOfServiceWords + " :").c_str(), 216, true);
+  const std::uint8_t end =
+      AskOnStatusLine(1, ("Rufzeichen" + OutOfServiceWords + " :").c_str(), 216, true);
   // Esc leaves every digipeater as it was, above all when the entry is empty.
   if (end == CodeEsc) {
     ShowServiceStatus("Keine \x8Enderung");  // 8Eh: capital A umlaut

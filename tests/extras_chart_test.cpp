@@ -62,7 +62,8 @@ TEST_F(PrintChartTest, WritesTheRouteAndNamesTheFile) {
 TEST_F(PrintChartTest, AnEarlierChartOfTheSameSecondIsKept) {
   // Every name the next minute could give is taken already.
   const std::time_t now = std::time(nullptr);
-  for (std::time_t t = now; t <= now + 60; ++t) ASSERT_TRUE(WriteFileBytes(Folder().File(ChartFileName(t)), "kept"));
+  for (std::time_t t = now; t <= now + 60; ++t)
+    ASSERT_TRUE(WriteFileBytes(Folder().File(ChartFileName(t)), "kept"));
   PrintChart();
   int kept = 0;
   std::string written;

@@ -22,7 +22,8 @@ TEST(ExtrasPanel, LinesOfTheFreeKeysAreClickedLikeTheOthers) {
                                     {"--extras"});
   ASSERT_EQ(0, run.status) << run.err;
   EXPECT_TRUE(MatchesReferenceImage("extras_panel", ReadIndexedPng(dir.File("map.png"))));
-  EXPECT_EQ(ReadIndexedPng(dir.File("map.png")).pixels, ReadIndexedPng(dir.File("between.png")).pixels);
+  EXPECT_EQ(ReadIndexedPng(dir.File("map.png")).pixels,
+            ReadIndexedPng(dir.File("between.png")).pixels);
   EXPECT_TRUE(MatchesReferenceImage("extras_out_of_service", ReadIndexedPng(dir.File("f7.png"))));
   int charts = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {

@@ -19,8 +19,10 @@ std::string Chain() {
     char call[8], next[8], locator[8];
     std::snprintf(call, sizeof call, "K%02d", i);
     std::snprintf(next, sizeof next, "K%02d", i + 1);
-    std::snprintf(locator, sizeof locator, "JN%d%dMM", (i / 5) % 2 == 0 ? i % 5 * 2 : 9 - i % 5 * 2, i / 5);
-    chain += DigiLine(call, locator, i < 45 ? next : "", "", i % 2 ? " 3" : " 2", i % 3 ? " 438.300" : " 144.800");
+    std::snprintf(locator, sizeof locator, "JN%d%dMM", (i / 5) % 2 == 0 ? i % 5 * 2 : 9 - i % 5 * 2,
+                  i / 5);
+    chain += DigiLine(call, locator, i < 45 ? next : "", "", i % 2 ? " 3" : " 2",
+                      i % 3 ? " 438.300" : " 144.800");
   }
   return chain;
 }
@@ -30,18 +32,20 @@ TEST(RouteList, PagesOverTheMapAndPutsItBackExactly) {
   ASSERT_TRUE(WriteFileBytes(dir.File("digimap.dat"), Chain()));
   // F8 by a click on its panel line; PgUp on the first page and PgDn on the
   // last are keys like any other and return to the map.
-  const RunResult run = RunHeadless(dir.Path(),
-                                    "key Enter\nkey F2\nkey F6\ntype k01\nkey Enter\ntype k45\nkey Enter\n"
-                                    "shot before.png\nclick 520 123\nshot page1.png\nkey PgDn\nshot page2.png\n"
-                                    "key PgUp\nshot page1_again.png\nkey PgUp\nshot after_pgup.png\n"
-                                    "key F8\nkey PgDn\nkey PgDn\nshot after_last.png\nkey F10\n",
-                                    {"--extras"});
+  const RunResult run =
+      RunHeadless(dir.Path(),
+                  "key Enter\nkey F2\nkey F6\ntype k01\nkey Enter\ntype k45\nkey Enter\n"
+                  "shot before.png\nclick 520 123\nshot page1.png\nkey PgDn\nshot page2.png\n"
+                  "key PgUp\nshot page1_again.png\nkey PgUp\nshot after_pgup.png\n"
+                  "key F8\nkey PgDn\nkey PgDn\nshot after_last.png\nkey F10\n",
+                  {"--extras"});
   ASSERT_EQ(0, run.status) << run.err;
   const IndexedImage before = ReadIndexedPng(dir.File("before.png"));
   ASSERT_TRUE(before.ok);
   EXPECT_TRUE(MatchesReferenceImage("extras_routelist_1", ReadIndexedPng(dir.File("page1.png"))));
   EXPECT_TRUE(MatchesReferenceImage("extras_routelist_2", ReadIndexedPng(dir.File("page2.png"))));
-  EXPECT_EQ(ReadIndexedPng(dir.File("page1.png")).pixels, ReadIndexedPng(dir.File("page1_again.png")).pixels);
+  EXPECT_EQ(ReadIndexedPng(dir.File("page1.png")).pixels,
+            ReadIndexedPng(dir.File("page1_again.png")).pixels);
   for (const char* after : {"after_pgup.png", "after_last.png"}) {
     SCOPED_TRACE(after);
     EXPECT_EQ(before.pixels, ReadIndexedPng(dir.File(after)).pixels);

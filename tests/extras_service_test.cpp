@@ -10,7 +10,9 @@
 namespace kestrel::test {
 namespace {
 
-const std::string Out = " au\xE1" "er Betrieb";
+const std::string Out =
+    " au\xE1"
+    "er Betrieb";
 const std::string NoConnect = "Kein Connect m\x94glich";
 
 class OutOfServiceTest : public ExtrasScreen {
@@ -100,7 +102,10 @@ TEST_F(OutOfServiceTest, EscChangesNothingEvenWithAnEmptyEntry) {
     for (char ch : typed) PushKeyCode(static_cast<std::uint8_t>(ch));
     PushKeyCode(27);
     ChangeService();
-    ExpectStatusLine({{1, "Keine \x8E" "nderung - 1 Digipeater" + Out}});
+    ExpectStatusLine({{1,
+                       "Keine \x8E"
+                       "nderung - 1 Digipeater" +
+                           Out}});
     EXPECT_EQ((std::vector<std::int16_t>{2}), DigisOutOfService());
   }
 }
