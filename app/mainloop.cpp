@@ -8,12 +8,16 @@
 #include "map/mapdraw.h"
 #include "map/markers.h"
 #include "mouse/mouse.h"
+#include "platform/extras.h"
 #include "platform/keyboard.h"
 #include "platform/scancodes.h"
 #include "queries/autorouting.h"
 #include "queries/findcall.h"
 #include "queries/findfrequency.h"
 #include "queries/identify.h"
+#include "queries/printchart.h"
+#include "queries/routelist.h"
+#include "queries/service.h"
 #include "screen/layout.h"
 #include "screen/status.h"
 
@@ -37,7 +41,7 @@ struct Command {
 };
 
 // Tested in this order in every pass; several may fire in one pass.
-constexpr std::array<Command, 16> Commands = {{
+constexpr std::array<Command, 16> DesignCommands = {{
     {ScanF1, 50, DrawMap},
     {ScanF2, 60, DrawAllDigis},
     {ScanF3, 70, DrawAllLinks},
@@ -55,6 +59,25 @@ constexpr std::array<Command, 16> Commands = {{
     {'5', 220, [] { ApplyZoomPreset('5'); }},
     {'0', 270, [] { ApplyZoomPreset('0'); }},
 }};
+
+// With --extras the free keys take these places in the table, with panel
+// lines to click.
+constexpr std::array<Command, 3> ExtraCommands = {{
+    {ScanF8, 120, ShowRouteList},
+    {ScanF7, 110, ChangeService},
+    {ScanF9, 130, PrintChart},
+}};
+
+std::array<Command, 16> CommandsInForce() {
+  std::array<Command, 16> commands = DesignCommands;
+  if (!ExtrasOn()) return commands;
+  for (Command& c : commands) {
+    for (const Command& extra : ExtraCommands) {
+      if (extra.Code == c.Code) c = extra;
+    }
+  }
+  return commands;
+}
 
 bool Fires(const Command& c) {
   if (KeyCode == c.Code) return true;
@@ -75,6 +98,7 @@ std::int16_t ReadCommandKey() {
 }  // namespace
 
 void MainLoop() {
+  const std::array<Command, 16> commands = CommandsInForce();
   KeyCode = 32;
   while (KeyCode != EndKey) {
     // A pass without a click tests (0, 0), which lies in no panel rectangle.
@@ -88,7 +112,7 @@ void MainLoop() {
       if (LastClickX < ScreenLayout.PanelX) IdentifyDigiByClick(ClickX, ClickY);
     }
     KeyCode = ReadCommandKey();
-    for (const Command& c : Commands) {
+    for (const Command& c : commands) {
       if (Fires(c)) c.Run();
     }
   }

@@ -28,14 +28,13 @@ void TakeOutOfService(const PlannedRoute& route, OutOfService& out) {
 
 }  // namespace
 
-PlannedRoute PlanRoute(int from, int to, const OutOfService& out_of_service) {
+PlannedRoute MeasureRoute(std::span<const std::int16_t> digis) {
   PlannedRoute route;
-  if (!FindRoute(static_cast<std::int16_t>(from), static_cast<std::int16_t>(to), &out_of_service)) return route;
-  for (int i = 1; i <= RouteLength; ++i) {
-    const int n = RouteList[i];
+  for (std::size_t i = 0; i < digis.size(); ++i) {
+    const int n = digis[i];
     RouteHop hop{n, 0, 0};
-    if (i > 1) {
-      const Digipeater& a = Digis[RouteList[i - 1]];
+    if (i > 0) {
+      const Digipeater& a = Digis[digis[i - 1]];
       const Digipeater& b = Digis[n];
       const double lat1 = static_cast<double>(a.Lat), lon1 = static_cast<double>(a.Lon);
       const double lat2 = static_cast<double>(b.Lat), lon2 = static_cast<double>(b.Lon);
@@ -46,6 +45,11 @@ PlannedRoute PlanRoute(int from, int to, const OutOfService& out_of_service) {
     route.Hops.push_back(hop);
   }
   return route;
+}
+
+PlannedRoute PlanRoute(int from, int to, const OutOfService& out_of_service) {
+  if (!FindRoute(static_cast<std::int16_t>(from), static_cast<std::int16_t>(to), &out_of_service)) return {};
+  return MeasureRoute(std::span<const std::int16_t>(RouteList).subspan(1, static_cast<std::size_t>(RouteLength)));
 }
 
 std::vector<PlannedRoute> PlanAlternatives(const PlannedRoute& first, int count,

@@ -2,6 +2,8 @@
 // to a route.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "digidb/route.h"
@@ -21,6 +23,10 @@ struct PlannedRoute {
   bool Found() const { return !Hops.empty(); }
   int HopCount() const { return static_cast<int>(Hops.size()) - 1; }
 };
+
+// The digipeaters `digis` (source first) as a route, measured between the
+// locator centres.
+PlannedRoute MeasureRoute(std::span<const std::int16_t> digis);
 
 // The route FindRoute gives from `from` to `to` with `out_of_service` passed
 // by, measured between the locator centres.

@@ -7,8 +7,10 @@
 #include "digidb/digis.h"
 #include "digidb/links.h"
 #include "geo/outline.h"
+#include "map/markers.h"
 #include "map/view.h"
 #include "mouse/cursor.h"
+#include "platform/extras.h"
 #include "platform/graphics.h"
 #include "platform/graphics_memo.h"
 #include "platform/runtime.h"
@@ -48,7 +50,8 @@ DrawingInputs MapInputs() {
   const ScreenSettings& s = ScreenLayout;
   DrawingInputs in = {ViewWindow.LonMin, ViewWindow.LonMax, ViewWindow.LatMin, ViewWindow.LatMax,
                       static_cast<long double>(FreeMemory()), static_cast<long double>(DigiCount),
-                      static_cast<long double>(LinkCount), static_cast<long double>(FillSeeds.SeedCount)};
+                      static_cast<long double>(LinkCount), static_cast<long double>(FillSeeds.SeedCount),
+                      static_cast<long double>(ExtrasOn())};
   for (int j = 1; j <= FillSeeds.SeedCount; ++j) {
     in.push_back(FillSeeds.Seeds[j].x);
     in.push_back(FillSeeds.Seeds[j].y);
@@ -98,6 +101,7 @@ DrawingMemo& MemoFor(const DrawingInputs& inputs) {
 void DrawMap() {
   const DrawingInputs inputs = MapInputs();
   MemoFor(inputs).Run(inputs, DrawBackground);
+  DrawOutOfServiceMarkers();
   ShowMouse();
 }
 
@@ -106,10 +110,14 @@ void ForgetDrawnMaps() {
   OldestDrawnMap = 0;
 }
 
-void ApplyZoomPreset(char key) {
-  SetView(ViewRowForKey(key));
+void DrawMapAfresh() {
   ClearViewPort();
   DrawMap();
+}
+
+void ApplyZoomPreset(char key) {
+  SetView(ViewRowForKey(key));
+  DrawMapAfresh();
 }
 
 }  // namespace kestrel

@@ -8,6 +8,7 @@
 #include "digidb/digis.h"
 #include "digidb/kinds.h"
 #include "digidb/links.h"
+#include "digidb/outofservice.h"
 #include "map/view.h"
 #include "platform/graphics.h"
 #include "screen/layout.h"
@@ -54,13 +55,21 @@ std::vector<Spot> AllSpots() {
   return spots;
 }
 
-// n's marker, on the map with clipping on; leaves the viewport there.
+constexpr std::uint16_t OutOfServiceColour = 8;  // dark grey
+constexpr int CrossReach = 3;
+
+// n's marker, crossed out while n is out of service, on the map with clipping
+// on; leaves the viewport there.
 template <typename SpotOfDigi>
 void PlotDigiMarker(std::int16_t n, SpotOfDigi spot) {
   SetMapViewPort(true);
   const Spot at = spot(n);
   SetColor(KindColour(Digis[n].Kind));
   Circle(at.x, at.y, 2);
+  if (!IsOutOfService(n)) return;
+  SetColor(OutOfServiceColour);
+  Line(at.x - CrossReach, at.y - CrossReach, at.x + CrossReach, at.y + CrossReach);
+  Line(at.x - CrossReach, at.y + CrossReach, at.x + CrossReach, at.y - CrossReach);
 }
 
 // The lines listed on n's own line: a link listed at both ends is drawn once
@@ -130,6 +139,14 @@ void DrawDigis(std::span<const std::int16_t> numbers) {
 }
 
 void DrawAllDigis() { DrawDigis(EveryDigi()); }
+
+void DrawOutOfServiceMarkers() {
+  const std::vector<std::int16_t> out = DigisOutOfService();
+  if (out.empty()) return;
+  const ProjectionScales scales = ViewScales();
+  for (std::int16_t n : out) PlotDigiMarker(n, [&scales](std::int16_t m) { return SpotOf(scales, m); });
+  SetMapViewPort(false);
+}
 
 // Every position is projected once, though most are the end of several links.
 void DrawAllLinks() {

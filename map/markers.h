@@ -20,6 +20,9 @@ void DrawAllDigis();
 // F3: every digipeater's links, in line order; the screen ends as
 // DrawDigiLinks for each would leave it.
 void DrawAllLinks();
+// The crossed-out marker of every digipeater out of service, without touching
+// the number field: the map shows them after every redraw and zoom.
+void DrawOutOfServiceMarkers();
 
 // Marker colour of a node-kind text; kinds outside the eight codes get ColOther.
 std::uint16_t KindColour(const std::string& kind);

@@ -6,10 +6,13 @@
 
 #include "digidb/digifile.h"
 #include "digidb/digis.h"
+#include "digidb/outofservice.h"
 #include "digidb/route.h"
 #include "map/markers.h"
 #include "platform/graphics.h"
+#include "queries/lastroute.h"
 #include "queries/searchkey.h"
+#include "queries/service.h"
 #include "screen/layout.h"
 #include "screen/status.h"
 
@@ -50,15 +53,41 @@ void ShowRoute() {
   DrawHop(RouteList[RouteLength - 1], RouteList[RouteLength]);
 }
 
-void ShowNoConnection() {
+const std::string NoConnection = "Kein Connect m\x94glich";  // 94h: o umlaut
+
+void ShowNoConnection(const std::string& text = NoConnection) {
   SetColor(static_cast<std::uint16_t>(ScreenLayout.ColText));
   ClearStrip(1, ScreenLayout.StatusY, 80);
-  OutTextXY(60, ScreenLayout.StatusY, "Kein Connect m\x94glich");  // 94h: o umlaut
+  OutTextXY(60, ScreenLayout.StatusY, text);
+}
+
+bool RouteShown(bool found) { return found && RouteLength < MaxShownRoute; }
+
+// True when RouteList holds a route to show; otherwise the status line says
+// that there is no connection. With digipeaters out of service the route
+// keeps off them and an end that is out has no connection; when only they
+// stand in the way, the answer says how many are out.
+bool RouteToShow() {
+  const std::vector<std::int16_t> out = DigisOutOfService();
+  if (out.empty()) {
+    if (RouteShown(FindRoute(RouteFrom, RouteTo))) return true;
+    ShowNoConnection();
+    return false;
+  }
+  const bool ends_in_service = !IsOutOfService(RouteFrom) && !IsOutOfService(RouteTo);
+  if (ends_in_service && RouteShown(FindRoute(RouteFrom, RouteTo, &UserOutOfService))) return true;
+  if (RouteShown(FindRoute(RouteFrom, RouteTo))) {
+    ShowNoConnection(NoConnection + " - " + OutOfServiceCountText(out.size()));
+  } else {
+    ShowNoConnection();
+  }
+  return false;
 }
 
 }  // namespace
 
 void Autorouting() {
+  LastRoute.clear();
   AskOnStatusLine(1, "Quellrufzeichen ? :", 160, true);
   SearchKey = UpCasedEntryKey();
   const std::string source_key = SearchKey;
@@ -77,14 +106,13 @@ void Autorouting() {
       if (!source_found) names += ", ";
       names += TrimTrailingBlanks(SearchKey);
     }
-    ShowStatus(("Rufzeichen nicht gefunden: " + names).c_str());
+    ShowCallsNotFound(names);
     return;
   }
 
-  if (FindRoute(RouteFrom, RouteTo) && RouteLength < MaxShownRoute) {
+  if (RouteToShow()) {
     ShowRoute();
-  } else {
-    ShowNoConnection();
+    LastRoute.assign(RouteList.begin() + 1, RouteList.begin() + 1 + RouteLength);
   }
 }
 

@@ -16,13 +16,17 @@ namespace {
 constexpr std::int16_t KeyLength = 7;
 }  // namespace
 
-void AskOnStatusLine(std::int16_t prompt_x, const char* prompt, std::int16_t field_x,
-                     bool clear_first) {
+std::uint8_t AskOnStatusLine(std::int16_t prompt_x, const char* prompt, std::int16_t field_x,
+                             bool clear_first) {
   SetColor(static_cast<std::uint16_t>(ScreenLayout.ColText));
   if (clear_first) ClearStrip(1, ScreenLayout.StatusY, 80);
   OutTextXY(prompt_x, ScreenLayout.StatusY, prompt);
   EntryBuffer = "        ";
-  ReadField(field_x, ScreenLayout.StatusY, EntryBuffer, KeyLength);
+  return ReadField(field_x, ScreenLayout.StatusY, EntryBuffer, KeyLength);
+}
+
+void ShowCallsNotFound(const std::string& names) {
+  ShowStatus(("Rufzeichen nicht gefunden: " + names).c_str());
 }
 
 std::string UpCasedEntryKey() {

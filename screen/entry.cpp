@@ -8,7 +8,7 @@
 
 namespace kestrel {
 
-void ReadField(std::int16_t x, std::int16_t y, std::string& text, std::int16_t max_length) {
+std::uint8_t ReadField(std::int16_t x, std::int16_t y, std::string& text, std::int16_t max_length) {
   const std::string original = text;
   // 1-based place of the next character.
   std::int16_t position = 1;
@@ -38,6 +38,7 @@ void ReadField(std::int16_t x, std::int16_t y, std::string& text, std::int16_t m
     }
   } while (code != CodeEnter && code != CodeEsc);
   HeapFree(block, bytes);
+  return code;
 }
 
 }  // namespace kestrel

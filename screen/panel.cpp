@@ -7,6 +7,7 @@
 #include "digidb/capacities.h"
 #include "digidb/digis.h"
 #include "digidb/links.h"
+#include "platform/extras.h"
 #include "platform/graphics.h"
 #include "platform/runtime.h"
 #include "screen/layout.h"
@@ -51,6 +52,21 @@ constexpr std::array<PanelText, 25> HeadTexts = {{
     {290, " ** Statistics **"},
 }};
 
+// The command lines of the free keys when the program runs with --extras.
+constexpr std::array<PanelText, 2> ExtrasTexts = {{
+    {110, "F7=Out of service"},
+    {120, "F8=Route list"},
+}};
+
+const char* TextInForce(const PanelText& t) {
+  if (ExtrasOn()) {
+    for (const PanelText& e : ExtrasTexts) {
+      if (e.y == t.y) return e.text;
+    }
+  }
+  return t.text;
+}
+
 // A statistic as plain decimal text, cut to its first four characters.
 std::string StatisticText(long value) {
   return std::to_string(value).substr(0, 4);
@@ -74,7 +90,7 @@ void DrawPanel() {
   SetFillStyle(SolidFill, LandColour);
   FloodFill(1, 1, s.ColText);
 
-  for (const PanelText& t : HeadTexts) OutTextXY(s.PanelX, t.y, t.text);
+  for (const PanelText& t : HeadTexts) OutTextXY(s.PanelX, t.y, TextInForce(t));
   DrawStatistic(310, "No. of digis ", 110, DigiCount);
   DrawStatistic(320, "No. of links ", 110, LinkCount);
   DrawStatistic(330, "Max. digis ", 100, MaxDigis);

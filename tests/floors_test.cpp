@@ -29,15 +29,16 @@ constexpr Floor kFloors[] = {
     {"platform", 0},
     {"geo", 1},
     {"digidb", 2},
-    {"mouse", 3},
-    {"screen", 4},
-    {"map", 5},
-    {"queries", 6},
-    {"app", 7},
+    {"chart", 3},
+    {"mouse", 4},
+    {"screen", 5},
+    {"map", 6},
+    {"queries", 7},
+    {"app", 8},
     // On top, side by side.
-    {"tools", 8},
-    {"bench", 8},
-    {"tests", 8},
+    {"tools", 9},
+    {"bench", 9},
+    {"tests", 9},
 };
 
 const Floor* FindFloor(std::string_view folder) {

@@ -3,15 +3,18 @@
 
 #include "digidb/digis.h"
 #include "digidb/links.h"
+#include "digidb/outofservice.h"
 #include "digidb/route.h"
 #include "map/view.h"
 #include "mouse/cursor.h"
 #include "mouse/mouse.h"
+#include "platform/extras.h"
 #include "platform/graphics.h"
 #include "platform/host_headless.h"
 #include "platform/keyboard.h"
 #include "platform/mousedriver.h"
 #include "queries/autorouting.h"
+#include "queries/lastroute.h"
 #include "screen/layout.h"
 
 namespace kestrel::test {
@@ -28,6 +31,9 @@ struct SavedTables {
   decltype(RouteList) route_list = RouteList;
   std::int16_t route_length = RouteLength;
   std::int16_t route_from = RouteFrom, route_to = RouteTo;
+  OutOfService out_of_service = UserOutOfService;
+  std::vector<std::int16_t> last_route = LastRoute;
+  bool extras = ExtrasOn();
 
   void PutBack() const {
     Digis = digis;
@@ -40,6 +46,9 @@ struct SavedTables {
     RouteLength = route_length;
     RouteFrom = route_from;
     RouteTo = route_to;
+    UserOutOfService = out_of_service;
+    LastRoute = last_route;
+    SetExtrasOn(extras);
   }
 };
 
@@ -49,6 +58,9 @@ void EmptyTables() {
   LinkCount = 0;
   RouteFrom = 0;
   RouteTo = 0;
+  PutAllInService();
+  LastRoute.clear();
+  SetExtrasOn(false);
 }
 
 }  // namespace

@@ -15,7 +15,8 @@
 namespace kestrel::test {
 
 enum class Module {
-  Tables,    // digipeater, link and route tables: saved, then emptied
+  Tables,    // digipeater, link and route tables, digipeaters out of service, the last
+             // route, the --extras switch: saved, then emptied (switch off)
   Folder,    // the fixture's scratch folder as the current directory
   Headless,  // the headless host (screen, script, mouse situation) and the driver call counts reset
   Screen,    // the memory screen opened with the program's layout; closed after

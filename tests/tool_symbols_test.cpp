@@ -15,6 +15,7 @@ namespace {
 struct Forbidden {
   std::string_view name;  // part of a demangled symbol name
   std::string_view what;
+  bool at_start = false;  // only a name that begins with it
 };
 
 constexpr Forbidden kForbidden[] = {
@@ -30,7 +31,7 @@ constexpr Forbidden kForbidden[] = {
     {"kestrel::ParseScriptLine", "headless script reader"},
     {"kestrel::HeadlessLoadScript", "headless script reader"},
     {"WriteIndexedPng", "headless shots"},
-    {"png_", "libpng"},
+    {"png_", "libpng", true},
     {"SDL_", "SDL"},
 };
 
@@ -55,7 +56,8 @@ void ExpectListToolOnly(const std::string& exe) {
     const std::string name = SymbolName(line);
     if (name.find("kestrel::LoadDigis") != std::string::npos) reads_lists = true;
     for (const Forbidden& forbidden : kForbidden) {
-      if (name.find(forbidden.name) != std::string::npos) {
+      const std::size_t at = name.find(forbidden.name);
+      if (at != std::string::npos && (at == 0 || !forbidden.at_start)) {
         offending += "  " + name + "  (" + std::string(forbidden.what) + ")\n";
         break;
       }
@@ -80,6 +82,12 @@ TEST(ToolSymbolsTest, ImportLinksNoScreenHostOrImageLibraries) {
 
 TEST(ToolSymbolsTest, RouteLinksNoScreenHostOrImageLibraries) {
   ExpectListToolOnly(KESTREL_ROUTE_EXE);
+}
+
+// The chart draws through cairo, which writes its PNG files itself
+// (cairo_surface_write_to_png_stream is cairo's, not libpng's).
+TEST(ToolSymbolsTest, ChartLinksNoScreenHostOrImageLibraries) {
+  ExpectListToolOnly(KESTREL_CHART_EXE);
 }
 
 }  // namespace

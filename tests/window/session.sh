@@ -19,6 +19,8 @@ mkdir "$work/window" "$work/headless"
 cp "$source_dir/tests/window/session_digimap.dat" "$work/window/digimap.dat"
 cp "$source_dir/tests/window/session_digimap.dat" "$work/headless/digimap.dat"
 
+source "$source_dir/tests/window/support/steps.sh"
+
 command -v openbox >/dev/null || { echo "FAIL: openbox is needed (full screen needs a window manager)" >&2; exit 1; }
 
 # The steps: a name, the window's actions, the headless script's lines ("/"
@@ -49,13 +51,7 @@ steps=(
 
 # The headless run first: its shots are the expectations.
 script="$work/headless/session.script"
-: >"$script"
-for step in "${steps[@]}"; do
-  IFS='|' read -r name _ lines <<<"$step"
-  if [ -n "$lines" ]; then tr '/' '\n' <<<"$lines" >>"$script"; fi
-  echo "shot $name.png" >>"$script"
-done
-echo "key F10" >>"$script"
+{ steps_script "${steps[@]}"; echo "key F10"; } >"$script"
 (cd "$work/headless" && "$headless" session.script >out.txt 2>err.txt) ||
   { echo "FAIL: headless run failed"; cat "$work/headless/err.txt"; exit 1; } >&2
 
@@ -65,6 +61,7 @@ cat >"$work/session_inner.sh" <<'INNER'
 set -euo pipefail
 kestrel=$1 work=$2 source_dir=$3
 source "$source_dir/tests/window/support/waits.sh"
+source "$source_dir/tests/window/support/steps.sh"
 cd "$work/window"
 setxkbmap de
 openbox >/dev/null 2>&1 &
@@ -72,11 +69,7 @@ wm=$!
 wait_until 20 window_manager_running || { echo "openbox did not start" >&2; exit 1; }
 timeout 120 "$kestrel" >out.txt 2>err.txt &
 pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^KESTREL$' | head -n 1)
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-
-key() { xdotool key --delay 50 "$@"; }
-type() { xdotool type --delay 50 "$*"; }
+window=$(kestrel_window)
 click() {
   local s l t
   read -r s l t <<<"$(window_fit "$window")"
@@ -109,7 +102,7 @@ xvfb-run -a -s "-screen 0 1920x1080x24" bash "$work/session_inner.sh" "$kestrel"
 fail=0
 check() { echo "FAIL: $*" >&2; fail=1; }
 while IFS='|' read -r name _; do
-  differing=$(compare -metric AE "$work/window/$name.png" "$work/headless/$name.png" null: 2>&1 || true)
+  differing=$(pixels_differing "$work/window/$name.png" "$work/headless/$name.png")
   if [ "$differing" != 0 ]; then
     check "$name: $differing pixels differ"
     mkdir -p "${KESTREL_WINDOW_OUT:-/tmp/kestrel-window-session}"
@@ -119,7 +112,7 @@ while IFS='|' read -r name _; do
 done <"$work/steps.txt"
 
 # The click on "F2=Draw digipeater" must have put the markers on the fresh map.
-drawn=$(compare -metric AE "$work/window/enter.png" "$work/window/panel_f2.png" null: 2>&1 || true)
+drawn=$(pixels_differing "$work/window/enter.png" "$work/window/panel_f2.png")
 [ "$drawn" != 0 ] || check "the click on F2=Draw digipeater drew nothing"
 
 log="$work/window/log.txt"

@@ -1,0 +1,92 @@
+// A printable chart of the loaded list: coasts and borders, the locator grid,
+// the digipeaters with their calls and links, a route, a legend and a scale,
+// written as PDF, SVG or PNG with one drawing code.
+//
+// How to call it: load the list first (ReadList, or LoadDigis and BuildLinks),
+// then fill a ChartRequest and hand it to WriteChart:
+//
+//   ChartRequest request;
+//   request.ListName = "digimap.dat";
+//   request.Area = WindowOf(ViewRowForKey('1'));
+//   request.Paper = Paper::A4;
+//   request.Landscape = true;
+//   request.Title = "Packet network";
+//   request.OutOfService.Digis = ...;             // as FindRoute takes it
+//   request.Route = {RouteList.begin() + 1, RouteList.begin() + 1 + RouteLength};
+//   std::string error;
+//   if (!WriteChart(request, "chart.pdf", error)) { /* say error */ }
+//
+// The format follows the file name's extension (.pdf, .svg, .png, any case).
+// The chart reads Digis, DigiCount and the link table as they stand.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "digidb/route.h"
+#include "geo/projection.h"
+
+namespace kestrel {
+
+enum class Paper { A4, A3, A2, Letter };
+
+// Which calls are written beside their markers: those that find a free place
+// (Auto), every one even where they overlap (All), or none.
+enum class LabelMode { Auto, All, None };
+
+// The digipeaters drawn in full when a chart shows one band or frequency;
+// the others are drawn faint. A frequency matches when it lies in
+// [LowMHz, HighMHz].
+struct FrequencySelection {
+  std::string Name;  // as the legend names it: "2 m band", "438.300 MHz"
+  double LowMHz = 0;
+  double HighMHz = 0;
+};
+
+struct ChartRequest {
+  std::string ListName = "digimap.dat";  // shown at the chart's foot, UTF-8
+  GeoWindow Area{-5.0L, 15.0L, 42.0L, 55.0L};  // at least this is shown
+  kestrel::Paper Paper = Paper::A4;
+  bool Landscape = false;
+  double Dpi = 150;    // PNG only
+  std::string Title;   // UTF-8; empty: "Packet-radio network"
+  // Seconds since 1970 UTC: the date on the chart and in the file's metadata.
+  std::int64_t Date = 0;
+  // Drawn crossed out in dark grey.
+  kestrel::OutOfService OutOfService;
+  // Digipeater numbers source first, as RouteList[1..RouteLength] holds
+  // them; empty for no route.
+  std::vector<std::int16_t> Route;
+  bool Plain = false;  // land and sea left white
+  LabelMode Labels = LabelMode::Auto;
+  std::optional<FrequencySelection> Selection;
+};
+
+// A label written on the chart: the call (UTF-8) and its box in points from
+// the page's top-left corner.
+struct PlacedLabel {
+  int Digi = 0;
+  std::string Text;
+  double Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+
+// What a chart holds, for the caller's report and for checking it.
+struct ChartContents {
+  std::vector<int> Markers;  // digipeaters drawn, in drawing order
+  int LinksDrawn = 0;        // lines drawn, one per pair of linked digipeaters
+  int OneSidedLinks = 0;     // of them, listed by one side only and not faint
+  int FaintLinks = 0;        // of them, with an end off the selection
+  std::vector<PlacedLabel> Labels;
+  int LabelsLeftOut = 0;
+  double RouteKm = 0;
+};
+
+// Draws the chart and writes it to `path` (format from the extension);
+// returns false with `error` set and no file left behind on failure. When
+// `contents` is given it receives what was drawn.
+bool WriteChart(const ChartRequest& request, const std::string& path, std::string& error,
+                ChartContents* contents = nullptr);
+
+}  // namespace kestrel

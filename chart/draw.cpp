@@ -1,0 +1,50 @@
+// One chart on one page, drawn in layers from the ground up.
+#include <cairo.h>
+
+#include "chart/scene.h"
+#include "chart/text.h"
+#include "digidb/digis.h"
+#include "digidb/links.h"
+
+namespace kestrel {
+
+namespace {
+
+void DrawFrameAndTitle(cairo_t* cr, const ChartScene& scene) {
+  const Box& f = scene.Projection.Frame;
+  cairo_rectangle(cr, f.Left, f.Top, f.Width(), f.Height());
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_set_line_width(cr, 0.8 * scene.Scale);
+  cairo_stroke(cr);
+  std::string title = scene.Request->Title;
+  if (title.empty()) {
+    title = "Packet-radio network";
+    if (scene.Request->Selection) title += ", " + scene.Request->Selection->Name;
+  }
+  const double s = scene.Scale;
+  SetChartFont(cr, 16 * s, true);
+  DrawText(cr, scene.Page.Title.Left, scene.Page.Title.Top + 14 * s, title);
+  // Under the title: the list, its size and the date of the chart.
+  SetChartFont(cr, 7.5 * s);
+  DrawText(cr, scene.Page.Title.Left, scene.Page.Title.Top + 24 * s,
+           scene.Request->ListName + ": " + std::to_string(DigiCount) + " digipeaters, " + std::to_string(LinkCount) +
+               " links listed \u00b7 drawn " + DateText(scene.Request->Date));
+}
+
+}  // namespace
+
+ChartContents DrawChart(cairo_t* cr, const ChartRequest& request) {
+  const ChartScene scene = BuildScene(request);
+  ChartContents contents;
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  DrawLandAndSea(cr, scene);
+  DrawLocatorGrid(cr, scene);
+  DrawCoasts(cr, scene);
+  DrawNetwork(cr, scene, contents);
+  DrawFrameAndTitle(cr, scene);
+  DrawLegendPanel(cr, scene, contents);
+  return contents;
+}
+
+}  // namespace kestrel

@@ -1,0 +1,26 @@
+// The digipeater markers: a shape and a colour for each node kind, so that
+// the kinds stay apart in black and white and for colour-blind readers.
+#pragma once
+
+#include <cairo.h>
+
+#include "digidb/kinds.h"
+
+namespace kestrel {
+
+struct Colour {
+  double R, G, B;
+};
+
+enum class MarkerLook { Normal, Faint, OutOfService };
+
+// The fill colour of a kind's markers.
+Colour KindColour(KindClass kind);
+
+// Draws the marker of `kind` centred on (x, y), `radius` points from its
+// centre to its outline's farthest point, filled and outlined.
+void DrawMarker(cairo_t* cr, KindClass kind, double x, double y, double radius, MarkerLook look);
+
+inline void SetColour(cairo_t* cr, const Colour& c) { cairo_set_source_rgb(cr, c.R, c.G, c.B); }
+
+}  // namespace kestrel

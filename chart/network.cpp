@@ -1,0 +1,222 @@
+// The network on the chart: links, the route with its hop numbers, the
+// markers and the calls placed beside them.
+#include <cairo.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "chart/labels.h"
+#include "chart/markers.h"
+#include "chart/scene.h"
+#include "chart/text.h"
+#include "digidb/digis.h"
+#include "digidb/kinds.h"
+#include "geo/greatcircle.h"
+
+namespace kestrel {
+
+namespace {
+
+Point DigiAt(const ChartScene& scene, int n) { return scene.Projection.At(Digis[n].Lon, Digis[n].Lat); }
+
+double HopNumberRadius(const ChartScene& scene) { return 4.6 * scene.Scale; }
+
+std::vector<Point> HopNumberPlaces(const ChartScene& scene) {
+  std::vector<Point> places;
+  const std::vector<std::int16_t>& route = scene.Request->Route;
+  for (std::size_t k = 1; k < route.size(); ++k) {
+    const Point a = DigiAt(scene, route[k - 1]), b = DigiAt(scene, route[k]);
+    places.push_back({(a.X + b.X) / 2, (a.Y + b.Y) / 2});
+  }
+  return places;
+}
+
+void DrawLinks(cairo_t* cr, const ChartScene& scene, ChartContents& contents) {
+  for (bool faint : {true, false}) {  // faint ones first, under the others
+    for (const LinkPair& pair : scene.Links) {
+      if (pair.Faint != faint) continue;
+      const Point a = DigiAt(scene, pair.A), b = DigiAt(scene, pair.B);
+      cairo_move_to(cr, a.X, a.Y);
+      cairo_line_to(cr, b.X, b.Y);
+      SetLinkStyle(cr, scene, pair.OneSided, pair.Faint);
+      cairo_stroke(cr);
+      ++contents.LinksDrawn;
+      if (pair.Faint) {
+        ++contents.FaintLinks;
+      } else if (pair.OneSided) {
+        ++contents.OneSidedLinks;
+      }
+    }
+  }
+  cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+void DrawRoute(cairo_t* cr, const ChartScene& scene, ChartContents& contents) {
+  const std::vector<std::int16_t>& route = scene.Request->Route;
+  if (route.size() < 2) return;
+  auto path = [&] {
+    const Point first = DigiAt(scene, route[0]);
+    cairo_move_to(cr, first.X, first.Y);
+    for (std::size_t k = 1; k < route.size(); ++k) {
+      const Point at = DigiAt(scene, route[k]);
+      cairo_line_to(cr, at.X, at.Y);
+    }
+  };
+  path();
+  SetRouteCasing(cr, scene);
+  cairo_stroke(cr);
+  path();
+  SetRouteLine(cr, scene);
+  cairo_stroke(cr);
+  for (std::size_t k = 1; k < route.size(); ++k) {
+    const Digipeater& a = Digis[route[k - 1]];
+    const Digipeater& b = Digis[route[k]];
+    contents.RouteKm += GreatCircleKm(a.Lat, a.Lon, b.Lat, b.Lon);
+  }
+}
+
+void DrawHopNumbers(cairo_t* cr, const ChartScene& scene) {
+  const double r = HopNumberRadius(scene);
+  SetChartFont(cr, 5.8 * scene.Scale, true);
+  const FontHeight fh = CurrentFontHeight(cr);
+  int hop = 0;
+  for (const Point& at : HopNumberPlaces(scene)) {
+    ++hop;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, at.X, at.Y, r, 0, 2 * std::numbers::pi);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_line_width(cr, 0.6 * scene.Scale);
+    cairo_stroke(cr);
+    const std::string number = std::to_string(hop);
+    DrawText(cr, at.X - TextWidth(cr, number) / 2, at.Y + (fh.Ascent - fh.Descent) / 2 - 0.3 * scene.Scale, number);
+  }
+}
+
+MarkerLook LookOf(const ChartScene& scene, int n) {
+  if (scene.OutOfService[n]) return MarkerLook::OutOfService;
+  return scene.Selected[n] ? MarkerLook::Normal : MarkerLook::Faint;
+}
+
+// Faint markers are smaller, leaving room for the calls of the others.
+double MarkerRadiusOf(const ChartScene& scene, int n) {
+  return LookOf(scene, n) == MarkerLook::Faint ? scene.MarkerRadius * 0.7 : scene.MarkerRadius;
+}
+
+void DrawMarkers(cairo_t* cr, const ChartScene& scene, ChartContents& contents) {
+  // Faint markers first, so that the selected ones stand on top.
+  for (bool faint : {true, false}) {
+    for (int n : scene.Shown) {
+      if ((LookOf(scene, n) == MarkerLook::Faint) != faint) continue;
+      const Point at = DigiAt(scene, n);
+      DrawMarker(cr, ClassOfKind(Digis[n].Kind), at.X, at.Y, MarkerRadiusOf(scene, n), LookOf(scene, n));
+      contents.Markers.push_back(n);
+    }
+  }
+}
+
+// Route digipeaters first, then the list's order; faint ones get no label.
+std::vector<int> LabelOrder(const ChartScene& scene) {
+  std::vector<bool> taken(scene.Selected.size(), false);
+  std::vector<int> order;
+  for (std::int16_t n : scene.Request->Route) {
+    if (!taken[n] && scene.Projection.Shows(Digis[n].Lon, Digis[n].Lat)) order.push_back(n);
+    taken[n] = true;
+  }
+  for (int n : scene.Shown) {
+    if (!taken[n] && scene.Selected[n]) order.push_back(n);
+    taken[n] = true;
+  }
+  return order;
+}
+
+void DrawLabels(cairo_t* cr, const ChartScene& scene, ChartContents& contents) {
+  SetChartFont(cr, 6.5 * scene.Scale);
+  const FontHeight fh = CurrentFontHeight(cr);
+  const std::vector<int> order = LabelOrder(scene);
+  std::vector<LabelWish> wishes;
+  std::vector<std::string> texts;
+  for (int n : order) {
+    texts.push_back(ShownField(Digis[n].Call));
+    wishes.push_back({DigiAt(scene, n), scene.MarkerRadius + 1.2 * scene.Scale, TextWidth(cr, texts.back()),
+                      fh.Ascent, fh.Descent});
+  }
+  std::vector<Box> obstacles;
+  for (int n : scene.Shown) {
+    const Point at = DigiAt(scene, n);
+    const double r = MarkerRadiusOf(scene, n);
+    obstacles.push_back({at.X - r, at.Y - r, at.X + r, at.Y + r});
+  }
+  const double hr = HopNumberRadius(scene);
+  for (const Point& at : HopNumberPlaces(scene)) obstacles.push_back({at.X - hr, at.Y - hr, at.X + hr, at.Y + hr});
+
+  const std::vector<std::optional<Box>> placed =
+      PlaceLabels(wishes, obstacles, scene.Projection.Frame, scene.Request->Labels, 0.8 * scene.Scale);
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    if (!placed[i]) {
+      if (scene.Request->Labels != LabelMode::None) ++contents.LabelsLeftOut;
+      continue;
+    }
+    const Box& b = *placed[i];
+    // A white halo keeps the call readable over lines and shading.
+    cairo_move_to(cr, b.Left, b.Top + fh.Ascent);
+    cairo_text_path(cr, texts[i].c_str());
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_set_line_width(cr, 1.6 * scene.Scale);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    DrawText(cr, b.Left, b.Top + fh.Ascent, texts[i]);
+    contents.Labels.push_back({order[i], texts[i], b.Left, b.Top, b.Right, b.Bottom});
+  }
+}
+
+}  // namespace
+
+void SetLinkStyle(cairo_t* cr, const ChartScene& scene, bool one_sided, bool faint) {
+  const double s = scene.Scale;
+  if (faint) {
+    cairo_set_source_rgb(cr, 0.8, 0.8, 0.8);
+  } else {
+    cairo_set_source_rgb(cr, 0.28, 0.28, 0.3);
+  }
+  cairo_set_line_width(cr, 0.55 * s);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  if (one_sided) {
+    const double dashes[] = {3.0 * s, 2.0 * s};
+    cairo_set_dash(cr, dashes, 2, 0);
+  } else {
+    cairo_set_dash(cr, nullptr, 0, 0);
+  }
+}
+
+void SetRouteCasing(cairo_t* cr, const ChartScene& scene) {
+  cairo_set_dash(cr, nullptr, 0, 0);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_set_line_width(cr, 3.6 * scene.Scale);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+}
+
+void SetRouteLine(cairo_t* cr, const ChartScene& scene) {
+  cairo_set_source_rgb(cr, 0.902, 0.624, 0.0);
+  cairo_set_line_width(cr, 2.0 * scene.Scale);
+}
+
+void DrawNetwork(cairo_t* cr, const ChartScene& scene, ChartContents& contents) {
+  cairo_save(cr);
+  const Box& f = scene.Projection.Frame;
+  cairo_rectangle(cr, f.Left, f.Top, f.Width(), f.Height());
+  cairo_clip(cr);
+  DrawLinks(cr, scene, contents);
+  DrawRoute(cr, scene, contents);
+  DrawMarkers(cr, scene, contents);
+  DrawHopNumbers(cr, scene);
+  DrawLabels(cr, scene, contents);
+  cairo_restore(cr);
+}
+
+}  // namespace kestrel

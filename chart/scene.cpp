@@ -1,0 +1,82 @@
+// Choosing what the chart shows: the area, the digipeaters in it, the pairs
+// of linked digipeaters and the selection by band or frequency.
+#include "chart/scene.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
+#include "chart/text.h"
+#include "digidb/digis.h"
+#include "digidb/kinds.h"
+#include "digidb/links.h"
+
+namespace kestrel {
+
+namespace {
+
+bool OnSelection(const FrequencySelection& selection, const std::string& field) {
+  const std::string text = ShownField(field);
+  if (text.empty()) return false;
+  char* end = nullptr;
+  const double mhz = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size()) return false;
+  return mhz >= selection.LowMHz && mhz <= selection.HighMHz;
+}
+
+bool SegmentMayCross(const ChartProjection& p, int a, int b) {
+  const double lon0 = Digis[a].Lon, lon1 = Digis[b].Lon, lat0 = Digis[a].Lat, lat1 = Digis[b].Lat;
+  return std::max(lon0, lon1) >= p.Shown.LonMin && std::min(lon0, lon1) <= p.Shown.LonMax &&
+         std::max(lat0, lat1) >= p.Shown.LatMin && std::min(lat0, lat1) <= p.Shown.LatMax;
+}
+
+}  // namespace
+
+ChartScene BuildScene(const ChartRequest& request) {
+  ChartScene scene;
+  scene.Request = &request;
+  scene.Page = LayOutPage(request.Paper, request.Landscape, request.Area);
+  scene.Projection = FitArea(request.Area, scene.Page.Map);
+  scene.Scale = scene.Page.Scale;
+  scene.MarkerRadius = 3.4 * scene.Scale;
+  const int count = DigiCount;
+  scene.Selected.assign(count + 1, true);
+  scene.OutOfService.assign(count + 1, false);
+  for (int n = 1; n <= count; ++n) {
+    if (request.Selection) scene.Selected[n] = OnSelection(*request.Selection, Digis[n].Frequency);
+    scene.OutOfService[n] = static_cast<std::size_t>(n) < request.OutOfService.Digis.size() &&
+                            request.OutOfService.Digis[n];
+    if (!scene.Projection.Shows(Digis[n].Lon, Digis[n].Lat)) continue;
+    scene.Shown.push_back(n);
+    if (scene.Selected[n]) ++scene.KindCounts[static_cast<int>(ClassOfKind(Digis[n].Kind))];
+    if (!scene.Selected[n]) ++scene.FaintCount;
+    if (scene.OutOfService[n]) ++scene.OutOfServiceCount;
+  }
+  // Pairs in the order of their first listing; a pair listed from both
+  // sides is one two-sided link.
+  std::map<std::pair<int, int>, std::size_t> pair_index;
+  std::vector<std::pair<bool, bool>> sides;  // A lists B, B lists A
+  for (int k = 1; k <= LinkCount; ++k) {
+    const int from = LinkFrom[k], to = LinkTo[k];
+    if (from == to) continue;
+    const std::pair<int, int> key{std::min(from, to), std::max(from, to)};
+    auto [it, added] = pair_index.try_emplace(key, scene.Links.size());
+    if (added) {
+      scene.Links.push_back({key.first, key.second, false, false});
+      sides.emplace_back(false, false);
+    }
+    (from == key.first ? sides[it->second].first : sides[it->second].second) = true;
+  }
+  std::vector<LinkPair> drawn;
+  for (std::size_t i = 0; i < scene.Links.size(); ++i) {
+    LinkPair pair = scene.Links[i];
+    if (!SegmentMayCross(scene.Projection, pair.A, pair.B)) continue;
+    pair.OneSided = !(sides[i].first && sides[i].second);
+    pair.Faint = !(scene.Selected[pair.A] && scene.Selected[pair.B]);
+    drawn.push_back(pair);
+  }
+  scene.Links = std::move(drawn);
+  return scene;
+}
+
+}  // namespace kestrel

@@ -1,0 +1,61 @@
+// What one chart shows, worked out from the request and the loaded tables
+// before anything is drawn, and the drawing steps that read it.
+#pragma once
+
+#include <cairo.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "chart/chart.h"
+#include "chart/page.h"
+
+namespace kestrel {
+
+// A pair of linked digipeaters, drawn once whichever sides list it.
+struct LinkPair {
+  int A = 0, B = 0;
+  bool OneSided = false;  // only one of the two lines lists the other
+  bool Faint = false;     // an end lies off the selected band or frequency
+};
+
+struct ChartScene {
+  const ChartRequest* Request = nullptr;
+  PageLayout Page;
+  ChartProjection Projection;
+  std::vector<int> Shown;           // digipeaters inside the shown area, list order
+  std::vector<bool> Selected;       // by number: on the selected band (all without one)
+  std::vector<bool> OutOfService;   // by number
+  std::vector<LinkPair> Links;      // drawn
+  std::array<int, 4> KindCounts{};  // of Shown and Selected, by KindClass
+  int FaintCount = 0;               // of Shown, not Selected
+  int OutOfServiceCount = 0;        // of Shown
+  double Scale = 1;                 // of texts and markers
+  double MarkerRadius = 3;
+};
+
+ChartScene BuildScene(const ChartRequest& request);
+
+// The drawing steps, in the order they are drawn.
+void DrawLandAndSea(cairo_t* cr, const ChartScene& scene);
+void DrawCoasts(cairo_t* cr, const ChartScene& scene);
+void DrawLocatorGrid(cairo_t* cr, const ChartScene& scene);
+void DrawNetwork(cairo_t* cr, const ChartScene& scene, ChartContents& contents);
+void DrawLegendPanel(cairo_t* cr, const ChartScene& scene, const ChartContents& contents);
+
+// "YYYY-MM-DD" of a time in seconds since 1970 UTC.
+std::string DateText(std::int64_t seconds);
+
+// The whole chart on one page of `cr`.
+ChartContents DrawChart(cairo_t* cr, const ChartRequest& request);
+
+// The line styles, shared by the map and the legend.
+void SetLinkStyle(cairo_t* cr, const ChartScene& scene, bool one_sided, bool faint);
+void SetRouteCasing(cairo_t* cr, const ChartScene& scene);
+void SetRouteLine(cairo_t* cr, const ChartScene& scene);
+void SetCoastStyle(cairo_t* cr, const ChartScene& scene);
+void SetGridStyle(cairo_t* cr, const ChartScene& scene, bool field);
+
+}  // namespace kestrel

@@ -1,0 +1,45 @@
+// The chart's font and the measuring of texts.
+#include "chart/text.h"
+
+#include "platform/console.h"
+
+namespace kestrel {
+
+void SetChartFont(cairo_t* cr, double size, bool bold) {
+  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, size);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
+}
+
+double TextWidth(cairo_t* cr, const std::string& text) {
+  cairo_text_extents_t extents;
+  cairo_text_extents(cr, text.c_str(), &extents);
+  return extents.x_advance;
+}
+
+FontHeight CurrentFontHeight(cairo_t* cr) {
+  cairo_font_extents_t extents;
+  cairo_font_extents(cr, &extents);
+  return {extents.ascent, extents.descent};
+}
+
+void DrawText(cairo_t* cr, double x, double y, const std::string& text) {
+  cairo_move_to(cr, x, y);
+  cairo_show_text(cr, text.c_str());
+  cairo_new_path(cr);
+}
+
+std::string ShownField(const std::string& cp437_field) {
+  const std::size_t first = cp437_field.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  const std::size_t last = cp437_field.find_last_not_of(' ');
+  return Cp437ToUtf8(cp437_field.substr(first, last - first + 1));
+}
+
+}  // namespace kestrel

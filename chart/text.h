@@ -1,0 +1,28 @@
+// Text on the chart: one font, DejaVu Sans, chosen by name and drawn without
+// hinting, so that the same text measures the same in every format.
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+namespace kestrel {
+
+void SetChartFont(cairo_t* cr, double size, bool bold = false);
+
+// The width of `text` (UTF-8) in the current font.
+double TextWidth(cairo_t* cr, const std::string& text);
+
+// The current font's height above and below the baseline.
+struct FontHeight {
+  double Ascent, Descent;
+};
+FontHeight CurrentFontHeight(cairo_t* cr);
+
+// Writes `text` with its baseline's left end at (x, y).
+void DrawText(cairo_t* cr, double x, double y, const std::string& text);
+
+// A field of the list without its leading and trailing blanks, as UTF-8.
+std::string ShownField(const std::string& cp437_field);
+
+}  // namespace kestrel

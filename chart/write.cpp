@@ -1,0 +1,165 @@
+// Writing the chart: the format from the file name, the page on a cairo
+// surface of that format, the bytes into a temporary file beside the target
+// that takes the target's name only when all of it is written.
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
+#include <cairo.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "chart/chart.h"
+#include "chart/page.h"
+#include "chart/scene.h"
+
+namespace kestrel {
+
+namespace {
+
+enum class Format { Pdf, Svg, Png };
+
+bool FormatOf(const std::string& path, Format& format) {
+  const std::size_t dot = path.find_last_of('.');
+  const std::size_t slash = path.find_last_of('/');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return false;
+  std::string ext = path.substr(dot + 1);
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (ext == "pdf") {
+    format = Format::Pdf;
+  } else if (ext == "svg") {
+    format = Format::Svg;
+  } else if (ext == "png") {
+    format = Format::Png;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The bytes cairo writes, into an open file; the first failure is kept.
+struct Sink {
+  int Fd = -1;
+  int Error = 0;
+};
+
+cairo_status_t WriteBytes(void* closure, const unsigned char* data, unsigned int length) {
+  Sink& sink = *static_cast<Sink*>(closure);
+  while (length > 0 && sink.Error == 0) {
+    const ssize_t written = ::write(sink.Fd, data, length);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      sink.Error = errno;
+      break;
+    }
+    data += written;
+    length -= static_cast<unsigned int>(written);
+  }
+  return sink.Error == 0 ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+
+std::string IsoDate(std::int64_t seconds) {
+  const std::time_t t = static_cast<std::time_t>(seconds);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm);
+  return text;
+}
+
+cairo_status_t Render(const ChartRequest& request, Format format, Sink& sink, ChartContents& contents) {
+  const PageLayout page = LayOutPage(request.Paper, request.Landscape, request.Area);
+  cairo_surface_t* surface = nullptr;
+  double pixels_per_point = 1;
+  switch (format) {
+    case Format::Pdf:
+      surface = cairo_pdf_surface_create_for_stream(WriteBytes, &sink, page.Width, page.Height);
+      cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "kestrel-chart");
+      cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, IsoDate(request.Date).c_str());
+      cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_MOD_DATE, IsoDate(request.Date).c_str());
+      if (!request.Title.empty()) {
+        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, request.Title.c_str());
+      }
+      break;
+    case Format::Svg:
+      surface = cairo_svg_surface_create_for_stream(WriteBytes, &sink, page.Width, page.Height);
+      cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PT);
+      break;
+    case Format::Png:
+      pixels_per_point = request.Dpi / 72.0;
+      surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24,
+                                           static_cast<int>(std::ceil(page.Width * pixels_per_point)),
+                                           static_cast<int>(std::ceil(page.Height * pixels_per_point)));
+      break;
+  }
+  cairo_t* cr = cairo_create(surface);
+  cairo_scale(cr, pixels_per_point, pixels_per_point);
+  contents = DrawChart(cr, request);
+  cairo_status_t status = cairo_status(cr);
+  cairo_destroy(cr);
+  if (status == CAIRO_STATUS_SUCCESS && format == Format::Png) {
+    status = cairo_surface_write_to_png_stream(surface, WriteBytes, &sink);
+  }
+  cairo_surface_finish(surface);
+  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
+  cairo_surface_destroy(surface);
+  return status;
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
+bool WriteChart(const ChartRequest& request, const std::string& path, std::string& error, ChartContents* contents) {
+  Format format;
+  if (!FormatOf(path, format)) {
+    error = path + ": unknown kind of file; the name must end in .pdf, .svg or .png";
+    return false;
+  }
+  if (format == Format::Png && !(request.Dpi >= 10 && request.Dpi <= 1200)) {
+    error = "the resolution must be from 10 to 1200 dpi";
+    return false;
+  }
+  const std::string folder = FolderOf(path);
+  std::string temporary = (folder == "/" ? "" : folder) + "/.kestrel-chart-XXXXXX";
+  Sink sink;
+  sink.Fd = ::mkstemp(temporary.data());
+  if (sink.Fd < 0) {
+    error = path + " cannot be written: " + std::strerror(errno);
+    return false;
+  }
+  ChartContents drawn;
+  const cairo_status_t status = Render(request, format, sink, drawn);
+  if (sink.Error == 0 && status == CAIRO_STATUS_SUCCESS && ::fsync(sink.Fd) != 0) sink.Error = errno;
+  if (::close(sink.Fd) != 0 && sink.Error == 0) sink.Error = errno;
+  if (sink.Error == 0 && status == CAIRO_STATUS_SUCCESS) {
+    // mkstemp makes the file private; a chart is an ordinary document.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(temporary.c_str(), 0666 & ~mask);
+    if (::rename(temporary.c_str(), path.c_str()) == 0) {
+      if (contents) *contents = std::move(drawn);
+      return true;
+    }
+    sink.Error = errno;
+  }
+  ::unlink(temporary.c_str());
+  if (sink.Error != 0) {
+    error = path + " cannot be written: " + std::strerror(sink.Error);
+  } else {
+    error = path + " cannot be drawn: " + cairo_status_to_string(status);
+  }
+  return false;
+}
+
+}  // namespace kestrel

@@ -1,0 +1,7 @@
+#include "queries/lastroute.h"
+
+namespace kestrel {
+
+std::vector<std::int16_t> LastRoute;
+
+}  // namespace kestrel

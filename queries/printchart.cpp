@@ -1,0 +1,82 @@
+#include "queries/printchart.h"
+
+#include <sys/stat.h>
+
+#include <cstdint>
+
+#include "chart/chart.h"
+#include "digidb/digifile.h"
+#include "digidb/outofservice.h"
+#include "map/view.h"
+#include "queries/lastroute.h"
+#include "screen/status.h"
+
+namespace kestrel {
+
+namespace {
+
+// The status line holds 79 characters from x 1.
+constexpr std::size_t StatusColumns = 79;
+constexpr int MostNumberedNames = 99;
+
+bool NameTaken(const std::string& name) {
+  struct stat info;
+  return lstat(name.c_str(), &info) == 0;
+}
+
+// The first of the time's names that no file of the folder holds yet; empty
+// when all are taken.
+std::string FreeChartName(std::time_t when) {
+  const std::string first = ChartFileName(when);
+  const std::string stem = first.substr(0, first.size() - 4);
+  if (!NameTaken(first)) return first;
+  for (int k = 2; k <= MostNumberedNames; ++k) {
+    const std::string name = stem + "-" + std::to_string(k) + ".pdf";
+    if (!NameTaken(name)) return name;
+  }
+  return "";
+}
+
+// A message of the chart library on the status line: printable ASCII only,
+// cut where the line ends.
+void ShowChartStatus(const std::string& text) {
+  std::string shown;
+  for (char ch : text) {
+    if (ch >= ' ' && ch <= '~') shown += ch;
+  }
+  ShowStatus(shown.substr(0, StatusColumns).c_str());
+}
+
+}  // namespace
+
+std::string ChartFileName(std::time_t when) {
+  std::tm local{};
+  localtime_r(&when, &local);
+  char name[64];
+  std::strftime(name, sizeof name, "kestrel-%Y%m%d-%H%M%S.pdf", &local);
+  return name;
+}
+
+void PrintChart() {
+  const std::time_t now = std::time(nullptr);
+  ChartRequest request;
+  request.ListName = DigiFileName;
+  request.Area = ViewWindow;
+  request.Paper = Paper::A4;
+  request.Landscape = true;
+  request.Date = static_cast<std::int64_t>(now);
+  request.OutOfService = UserOutOfService;
+  request.Route = LastRoute;
+  const std::string name = FreeChartName(now);
+  std::string error = "every name " + ChartFileName(now) + " to -" +
+                      std::to_string(MostNumberedNames) + " is taken";
+  if (!name.empty() && WriteChart(request, name, error)) {
+    ShowChartStatus("Karte gespeichert: " + name);
+  } else {
+    // The name is the program's own choice; the line keeps room for the reason.
+    if (!name.empty() && error.starts_with(name + " ")) error.erase(0, name.size() + 1);
+    ShowChartStatus("Karte nicht gespeichert: " + error);
+  }
+}
+
+}  // namespace kestrel

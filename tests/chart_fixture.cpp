@@ -1,0 +1,69 @@
+// The chart tests' fixture and readers.
+#include "chart_fixture.h"
+
+#include <sstream>
+
+#include "digidb/digis.h"
+#include "digidb/links.h"
+
+namespace kestrel::test {
+
+void ChartTest::LoadList(const std::string& file_text) {
+  ASSERT_TRUE(WriteFileBytes(dir_.File("digimap.dat"), file_text));
+  LoadDigis();
+  BuildLinks();
+}
+
+void ChartTest::LoadSample() {
+  ASSERT_TRUE(CopySampleDigimap(dir_.Path()));
+  LoadDigis();
+  BuildLinks();
+}
+
+ChartRequest ChartTest::Request() {
+  ChartRequest request;
+  request.Date = 1767225600;  // 2026-01-01
+  return request;
+}
+
+std::string ChartTest::Write(const ChartRequest& request, const std::string& name, ChartContents& contents) {
+  const std::string path = dir_.File(name);
+  std::string error;
+  EXPECT_TRUE(WriteChart(request, path, error, &contents)) << error;
+  return path;
+}
+
+std::vector<SvgPath> ReadSvgPaths(const std::string& path) {
+  // One line per path: "fill R G B" or "stroke R G B" and "dashed" when it is.
+  const std::string script =
+      "import re, sys, xml.etree.ElementTree as ET\n"
+      "for e in ET.parse(sys.argv[1]).iter('{http://www.w3.org/2000/svg}path'):\n"
+      "    s = e.get('style', '')\n"
+      "    f = re.search(r'(?:^|;|\\s)fill:rgb\\(([\\d.]+)%,([\\d.]+)%,([\\d.]+)%\\)', s)\n"
+      "    k = re.search(r'stroke:rgb\\(([\\d.]+)%,([\\d.]+)%,([\\d.]+)%\\)', s)\n"
+      "    m, kind = (f, 'fill') if f else (k, 'stroke')\n"
+      "    if m: print(kind, *m.groups(), 'dashed' if 'stroke-dasharray' in s else 'solid')\n";
+  const RunResult run = RunProgram(KESTREL_PYTHON, {"-c", script, path}, ".");
+  EXPECT_EQ(run.status, 0) << "the SVG does not parse as XML:\n" << run.err;
+  std::vector<SvgPath> paths;
+  std::istringstream lines(run.out);
+  std::string kind, dash;
+  SvgPath p;
+  while (lines >> kind >> p.R >> p.G >> p.B >> dash) {
+    p.Filled = kind == "fill";
+    p.Dashed = dash == "dashed";
+    paths.push_back(p);
+  }
+  return paths;
+}
+
+std::string PdfText(const std::string& path, bool layout) {
+  std::vector<std::string> args = {"pdftotext"};
+  if (layout) args.push_back("-layout");
+  args.insert(args.end(), {path, "-"});
+  const RunResult run = RunProgram("/usr/bin/env", args, ".");
+  EXPECT_EQ(run.status, 0) << run.err;
+  return run.out;
+}
+
+}  // namespace kestrel::test

@@ -1,0 +1,47 @@
+// Charts drawn in-process from a list in a scratch folder, and what the tests
+// read back from the files: the SVG's paths, the PDF's text, PNG pixels.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chart/chart.h"
+#include "program_fixture.h"
+#include "test_support.h"
+
+namespace kestrel::test {
+
+class ChartTest : public ProgramFixture {
+ protected:
+  ChartTest() : ProgramFixture({Module::Tables, Module::Folder}) {}
+
+  // Reads `file_text` as digimap.dat of the scratch folder, or the sample.
+  void LoadList(const std::string& file_text);
+  void LoadSample();
+
+  // A request for the whole list on A4 with a fixed date.
+  static ChartRequest Request();
+
+  // Writes the chart as `name` in the scratch folder and returns its path.
+  std::string Write(const ChartRequest& request, const std::string& name, ChartContents& contents);
+
+  const TempDir& dir_ = Folder();
+};
+
+// The fill or stroke colour of one SVG path, in per cent as cairo writes it.
+struct SvgPath {
+  bool Filled = false;
+  double R = -1, G = -1, B = -1;  // the fill's when filled, else the stroke's
+  bool Dashed = false;
+};
+
+// Every <path> of the SVG file; fails the test when python's XML parser
+// refuses the file.
+std::vector<SvgPath> ReadSvgPaths(const std::string& path);
+
+// pdftotext's text of the file, in reading order (-layout when asked).
+std::string PdfText(const std::string& path, bool layout = false);
+
+}  // namespace kestrel::test

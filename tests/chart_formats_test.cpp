@@ -1,0 +1,157 @@
+// The chart's three formats read back: the SVG's markers and link lines, the
+// PDF's text and dates, the PNG against its reference image.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <regex>
+
+#include "chart/markers.h"
+#include "chart_fixture.h"
+#include "digidb/digis.h"
+#include "digidb/typedcall.h"
+#include "query_fixture.h"
+
+namespace kestrel::test {
+namespace {
+
+// Four digipeaters of the four kinds inside 6..12 E, 50..54 N, one west of
+// it linked into it and one east of it linked to nothing. A and B list each
+// other; A lists C, D lists C and E lists D, each from one side only.
+const std::string FourKinds = DigiLine("DB0A", "JO31AA", "DB0B,DB0C", "", " 3") +
+                              DigiLine("DB0B", "JO32AA", "DB0A", "", " 1") +
+                              DigiLine("DB0C", "JO41AA", "", "", " 2") +
+                              DigiLine("DB0D", "JO42AA", "DB0C", "", " 0") +
+                              DigiLine("DB0E", "JO22AA", "DB0D", "", " 3") +
+                              DigiLine("DB0F", "JO72AA", "", "", " 1");
+
+bool SameColour(const SvgPath& p, const Colour& c) {
+  return std::abs(p.R - 100 * c.R) < 0.1 && std::abs(p.G - 100 * c.G) < 0.1 && std::abs(p.B - 100 * c.B) < 0.1;
+}
+
+int FilledWith(const std::vector<SvgPath>& paths, const Colour& c) {
+  int n = 0;
+  for (const SvgPath& p : paths) n += p.Filled && SameColour(p, c);
+  return n;
+}
+
+int LinkLines(const std::vector<SvgPath>& paths, bool dashed) {
+  const Colour link{0.28, 0.28, 0.30};
+  int n = 0;
+  for (const SvgPath& p : paths) n += !p.Filled && p.Dashed == dashed && SameColour(p, link);
+  return n;
+}
+
+using ChartFormatsTest = ChartTest;
+
+TEST_F(ChartFormatsTest, SvgHoldsOneMarkerPerDigipeaterInTheAreaAndOnePathPerLink) {
+  LoadList(FourKinds);
+  ChartRequest request = Request();
+  request.Area = {6.0L, 12.0L, 50.0L, 54.0L};
+  ChartContents contents;
+  const std::vector<SvgPath> paths = ReadSvgPaths(Write(request, "chart.svg", contents));
+  // Each kind: one marker in the area, one in the legend. DB0E and DB0F lie
+  // outside; DB0E's link into the area is drawn, DB0F has none.
+  for (KindClass kind : {KindClass::TheNet, KindClass::FlexNet, KindClass::BBS, KindClass::Other}) {
+    EXPECT_EQ(FilledWith(paths, KindColour(kind)), 2) << KindClassName(kind);
+  }
+  EXPECT_EQ(contents.Markers, (std::vector<int>{1, 2, 3, 4}));
+  // A-B solid; A-C, D-C and E-D dashed; one legend sample of each.
+  EXPECT_EQ(LinkLines(paths, false), 1 + 1);
+  EXPECT_EQ(LinkLines(paths, true), 3 + 1);
+  EXPECT_EQ(contents.LinksDrawn, 4);
+  EXPECT_EQ(contents.OneSidedLinks, 3);
+}
+
+TEST_F(ChartFormatsTest, SvgOfTheSampleAgreesWithWhatTheChartSaysItDrew) {
+  LoadSample();
+  ChartContents contents;
+  const std::vector<SvgPath> paths = ReadSvgPaths(Write(Request(), "europe.svg", contents));
+  std::map<KindClass, int> expected;
+  for (int n : contents.Markers) ++expected[ClassOfKind(Digis[n].Kind)];
+  for (auto [kind, count] : expected) EXPECT_EQ(FilledWith(paths, KindColour(kind)), count + 1) << KindClassName(kind);
+  EXPECT_EQ(LinkLines(paths, false) + LinkLines(paths, true), contents.LinksDrawn + 2);
+  EXPECT_GT(contents.LinksDrawn, 500);
+}
+
+TEST_F(ChartFormatsTest, PdfTextHoldsEveryCallPlacedAndTheLegend) {
+  LoadSample();
+  ChartContents contents;
+  const std::string text = PdfText(Write(Request(), "europe.pdf", contents));
+  ASSERT_GT(contents.Labels.size(), 100u);
+  // pdftotext joins calls that stand close on one line, so a call is looked
+  // for as a part of the text.
+  for (const PlacedLabel& label : contents.Labels) EXPECT_NE(text.find(label.Text), std::string::npos) << label.Text;
+  EXPECT_GT(contents.LabelsLeftOut, 0);
+  EXPECT_EQ(contents.Labels.size() + contents.LabelsLeftOut, contents.Markers.size());
+  for (const char* legend : {"TheNet", "FlexNet", "BBS", "Other", "Link, listed by both sides",
+                             "Link, listed by one side only", "Left out for lack of room", "digimap.dat",
+                             "drawn 2026-01-01", "Packet-radio network", "km"}) {
+    EXPECT_NE(text.find(legend), std::string::npos) << legend;
+  }
+  const std::string layout = PdfText(dir_.File("europe.pdf"), true);
+  EXPECT_TRUE(std::regex_search(layout, std::regex("Left out for lack of room +" + std::to_string(contents.LabelsLeftOut) + "\\b")))
+      << layout;
+}
+
+// The PNG's pixels, or nothing when it cannot be read.
+struct Pixels {
+  int Width = 0, Height = 0;
+  std::vector<std::uint32_t> Data;
+};
+
+Pixels ReadPng(const std::string& path) {
+  Pixels p;
+  cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
+  if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+    p.Width = cairo_image_surface_get_width(s);
+    p.Height = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    for (int y = 0; y < p.Height; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+      p.Data.insert(p.Data.end(), row, row + p.Width);
+    }
+  }
+  cairo_surface_destroy(s);
+  return p;
+}
+
+TEST_F(ChartFormatsTest, PngAtFixedDpiMatchesTheReferenceImagePixelForPixel) {
+  LoadSample();
+  ChartRequest request = Request();
+  request.Area = {2.0L, 8.0L, 49.0L, 54.0L};  // the Benelux view
+  request.Landscape = true;
+  request.Dpi = 72;
+  request.OutOfService.Digis.assign(DigiCount + 1, false);
+  const int from = LookUpCall("PI1AMS").Digi, to = LookUpCall("DB0GOS").Digi;
+  request.OutOfService.Digis[LookUpCall("PI1HOO").Digi] = true;
+  ASSERT_TRUE(FindRoute(static_cast<std::int16_t>(from), static_cast<std::int16_t>(to), &request.OutOfService));
+  request.Route.assign(RouteList.begin() + 1, RouteList.begin() + 1 + RouteLength);
+  ChartContents contents;
+  const std::string actual_path = Write(request, "benelux.png", contents);
+  const std::string reference_path = std::string(KESTREL_SOURCE_DIR) + "/tests/images/chart_benelux_route.png";
+  if (const char* update = std::getenv("KESTREL_UPDATE_IMAGES"); update && std::strcmp(update, "1") == 0) {
+    ASSERT_TRUE(WriteFileBytes(reference_path, ReadFileBytes(actual_path)));
+    return;
+  }
+  const Pixels actual = ReadPng(actual_path), reference = ReadPng(reference_path);
+  ASSERT_FALSE(reference.Data.empty()) << reference_path << " cannot be read";
+  ASSERT_EQ(actual.Width, reference.Width);
+  ASSERT_EQ(actual.Height, reference.Height);
+  std::size_t differing = 0, first = 0;
+  for (std::size_t i = 0; i < actual.Data.size(); ++i) {
+    if (actual.Data[i] != reference.Data[i] && differing++ == 0) first = i;
+  }
+  if (differing > 0) {
+    const std::string kept = std::string(KESTREL_TEST_OUTPUT_DIR) + "/chart_benelux_route.actual.png";
+    WriteFileBytes(kept, ReadFileBytes(actual_path));
+    ADD_FAILURE() << differing << " pixels differ, the first at (" << first % actual.Width << ", "
+                  << first / actual.Width << "); the chart drawn is in " << kept;
+  }
+}
+
+}  // namespace
+}  // namespace kestrel::test

@@ -1,0 +1,139 @@
+// kestrel-chart run as a child process: what it writes and says, the
+// mistakes it refuses with status 2 and no file, and the same bytes for the
+// same request.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "query_fixture.h"
+#include "test_support.h"
+
+namespace kestrel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+RunResult Chart(const TempDir& dir, const std::vector<std::string>& args) {
+  return RunProgram(KESTREL_CHART_EXE, args, dir.Path());
+}
+
+std::vector<std::string> FilesIn(const TempDir& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir.Path())) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Two groups with no link between them.
+const std::string TwoIslands = DigiLine("DB0A", "JO51AA", "DB0B") + DigiLine("DB0B", "JO52AA", "DB0A") +
+                               DigiLine("DB0C", "JO61AA", "DB0D") + DigiLine("DB0D", "JO62AA", "DB0C");
+
+TEST(ChartToolTest, WritesTheChartAndSaysWhatItHolds) {
+  TempDir dir;
+  ASSERT_TRUE(WriteFileBytes(dir.File("digimap.dat"), TwoIslands));
+  const RunResult r = Chart(dir, {"--view", "1", "--date", "2026-01-01", "-o", "chart.pdf"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "chart.pdf: 4 digipeaters, 2 links, 4 calls written\n");
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(ReadFileBytes(dir.File("chart.pdf")).substr(0, 5), "%PDF-");
+  EXPECT_EQ(FilesIn(dir), (std::vector<std::string>{"chart.pdf", "digimap.dat"}));
+
+  // Around DB0A: within 50 km only DB0A itself.
+  const RunResult around = Chart(dir, {"--around", "db0a", "--radius", "50", "-o", "near.svg"});
+  EXPECT_EQ(around.status, 0) << around.err;
+  EXPECT_EQ(around.out, "near.svg: 1 digipeaters, 1 links, 1 calls written\n");
+}
+
+TEST(ChartToolTest, MistakesAreSaidWithStatusTwoAndLeaveNoFile) {
+  TempDir dir;
+  ASSERT_TRUE(WriteFileBytes(dir.File("digimap.dat"), TwoIslands));
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;  // a part of standard error
+  };
+  const Case cases[] = {
+      {{"--route", "DB0A", "DB0XX", "-o", "c.pdf"}, "--route: "},
+      {{"--around", "NOCALL", "-o", "c.pdf"}, "--around: "},
+      {{"--route", "DB0A", "DB0B", "--avoid", "DB0Q", "-o", "c.pdf"}, "--avoid: "},
+      {{"--bbox", "10,50,5,55", "-o", "c.pdf"}, "--bbox needs W,S,E,N"},
+      {{"--bbox", "5,50,10", "-o", "c.pdf"}, "--bbox needs W,S,E,N"},
+      {{"--bbox", "5,50,190,55", "-o", "c.pdf"}, "longitudes lie from -180 to 180"},
+      {{"--view", "6", "-o", "c.pdf"}, "--view is a number from 0 to 5"},
+      {{"--view", "1", "--bbox", "5,50,10,55", "-o", "c.pdf"}, "give one of --view, --bbox and --around"},
+      {{"--radius", "20", "-o", "c.pdf"}, "--radius goes with --around"},
+      {{"--avoid", "DB0A", "-o", "c.pdf"}, "--avoid goes with --route"},
+      {{"--paper", "A5", "-o", "c.pdf"}, "--paper is A4, A3, A2 or letter"},
+      {{"--band", "11m", "-o", "c.pdf"}, "--band is one of 10m, 6m"},
+      {{"--freq", "high", "-o", "c.pdf"}, "--freq is a frequency in MHz"},
+      {{"--dpi", "5000", "-o", "c.png"}, "--dpi is a number from 10 to 1200"},
+      {{"--labels", "some", "-o", "c.pdf"}, "--labels is all, none or auto"},
+      {{"--date", "1.1.2026", "-o", "c.pdf"}, "--date needs a date as YYYY-MM-DD"},
+      {{"--colour", "-o", "c.pdf"}, "unknown option --colour"},
+      {{"--view", "1"}, "-o FILE is needed"},
+      {{"-o", "chart.txt"}, "chart.txt: unknown kind of file; the name must end in .pdf, .svg or .png"},
+      {{"-o", "chart"}, "unknown kind of file"},
+      {{"-o", "missing/chart.pdf"}, "missing/chart.pdf cannot be written: No such file or directory"},
+      {{"-o", "digimap.dat/chart.pdf"}, "cannot be written: Not a directory"},
+      {{"--file", "other.dat", "-o", "c.pdf"}, "other.dat cannot be read"},
+  };
+  for (const Case& c : cases) {
+    const RunResult r = Chart(dir, c.args);
+    EXPECT_EQ(r.status, 2) << c.message;
+    EXPECT_NE(r.err.find("kestrel-chart: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "") << c.message;
+    EXPECT_EQ(FilesIn(dir), std::vector<std::string>{"digimap.dat"}) << c.message;
+  }
+}
+
+TEST(ChartToolTest, AFailedRequestLeavesAnEarlierChartAsItWas) {
+  TempDir dir;
+  ASSERT_TRUE(WriteFileBytes(dir.File("digimap.dat"), TwoIslands));
+  ASSERT_TRUE(WriteFileBytes(dir.File("chart.pdf"), "the chart of last week"));
+  // No route between the islands: status 1, and nothing written.
+  const RunResult none = Chart(dir, {"--route", "DB0A", "DB0C", "-o", "chart.pdf"});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.err, "kestrel-chart: no route from DB0A to DB0C; no chart written\n");
+  const RunResult bad = Chart(dir, {"--route", "DB0A", "DB0A", "-o", "chart.pdf"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(ReadFileBytes(dir.File("chart.pdf")), "the chart of last week");
+  EXPECT_EQ(FilesIn(dir), (std::vector<std::string>{"chart.pdf", "digimap.dat"}));
+}
+
+TEST(ChartToolTest, TheSameRequestGivesTheSameBytesInEveryFormat) {
+  TempDir dir;
+  ASSERT_TRUE(CopySampleDigimap(dir.Path()));
+  for (const char* format : {"pdf", "svg", "png"}) {
+    std::string bytes[2];
+    for (int i = 0; i < 2; ++i) {
+      const std::string name = "chart" + std::to_string(i) + "." + format;
+      // The date from SOURCE_DATE_EPOCH when --date is not given.
+      const RunResult r = RunProgram("/usr/bin/env", {"SOURCE_DATE_EPOCH=1767225600", KESTREL_CHART_EXE, "--route",
+                                                      "DB0FLE", "DB0ZIT", "--band", "70cm", "-o", name},
+                                     dir.Path());
+      ASSERT_EQ(r.status, 0) << r.err;
+      bytes[i] = ReadFileBytes(dir.File(name));
+    }
+    EXPECT_FALSE(bytes[0].empty());
+    EXPECT_TRUE(bytes[0] == bytes[1]) << format << " differs between two runs";
+  }
+  const RunResult info = RunProgram("/usr/bin/env", {"pdfinfo", dir.File("chart0.pdf")}, ".");
+  EXPECT_NE(info.out.find("CreationDate:    Thu Jan  1 00:00:00 2026 UTC"), std::string::npos) << info.out;
+}
+
+TEST(ChartToolTest, HelpAndVersion) {
+  TempDir dir;
+  const RunResult help = Chart(dir, {"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("usage: kestrel-chart", 0), 0u) << help.out;
+  EXPECT_NE(help.out.find("Exit status: 0"), std::string::npos);
+  const RunResult version = Chart(dir, {"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("kestrel-chart ", 0), 0u) << version.out;
+  EXPECT_EQ(FilesIn(dir), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace kestrel::test

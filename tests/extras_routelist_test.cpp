@@ -1,0 +1,64 @@
+// F8 with --extras: the last route as a table over the map, paged, and the
+// map put back pixel for pixel; the plain answer when there is no route yet.
+#include <cstdio>
+
+#include "platform/extras.h"
+#include "queries/routelist.h"
+#include "query_fixture.h"
+#include "reference_image.h"
+#include "test_support.h"
+
+namespace kestrel::test {
+namespace {
+
+// K01 to K45 in a chain, zigzagging over the Europe view: the route from the
+// first to the last has 45 rows, more than one page holds.
+std::string Chain() {
+  std::string chain;
+  for (int i = 1; i <= 45; ++i) {
+    char call[8], next[8], locator[8];
+    std::snprintf(call, sizeof call, "K%02d", i);
+    std::snprintf(next, sizeof next, "K%02d", i + 1);
+    std::snprintf(locator, sizeof locator, "JN%d%dMM", (i / 5) % 2 == 0 ? i % 5 * 2 : 9 - i % 5 * 2,
+                  i / 5);
+    chain += DigiLine(call, locator, i < 45 ? next : "", "", i % 2 ? " 3" : " 2",
+                      i % 3 ? " 438.300" : " 144.800");
+  }
+  return chain;
+}
+
+TEST(RouteList, PagesOverTheMapAndPutsItBackExactly) {
+  TempDir dir;
+  ASSERT_TRUE(WriteFileBytes(dir.File("digimap.dat"), Chain()));
+  // F8 by a click on its panel line; PgUp on the first page and PgDn on the
+  // last are keys like any other and return to the map.
+  const RunResult run =
+      RunHeadless(dir.Path(),
+                  "key Enter\nkey F2\nkey F6\ntype k01\nkey Enter\ntype k45\nkey Enter\n"
+                  "shot before.png\nclick 520 123\nshot page1.png\nkey PgDn\nshot page2.png\n"
+                  "key PgUp\nshot page1_again.png\nkey PgUp\nshot after_pgup.png\n"
+                  "key F8\nkey PgDn\nkey PgDn\nshot after_last.png\nkey F10\n",
+                  {"--extras"});
+  ASSERT_EQ(0, run.status) << run.err;
+  const IndexedImage before = ReadIndexedPng(dir.File("before.png"));
+  ASSERT_TRUE(before.ok);
+  EXPECT_TRUE(MatchesReferenceImage("extras_routelist_1", ReadIndexedPng(dir.File("page1.png"))));
+  EXPECT_TRUE(MatchesReferenceImage("extras_routelist_2", ReadIndexedPng(dir.File("page2.png"))));
+  EXPECT_EQ(ReadIndexedPng(dir.File("page1.png")).pixels,
+            ReadIndexedPng(dir.File("page1_again.png")).pixels);
+  for (const char* after : {"after_pgup.png", "after_last.png"}) {
+    SCOPED_TRACE(after);
+    EXPECT_EQ(before.pixels, ReadIndexedPng(dir.File(after)).pixels);
+  }
+}
+
+class RouteListTest : public QueryScreen {};
+
+TEST_F(RouteListTest, NoRouteYetIsSaidOnTheStatusLine) {
+  LoadNetwork(Chain());
+  ShowRouteList();
+  ExpectStatusLine({{1, "Keine Route: zuerst F6=Autorouting"}});
+}
+
+}  // namespace
+}  // namespace kestrel::test

@@ -1,0 +1,41 @@
+// The command line of kestrel-chart, parsed but not yet looked up in the list.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "chart/chart.h"
+
+namespace kestrel {
+
+struct ChartOptions {
+  std::string File = "digimap.dat";
+  std::string Output;
+  std::optional<GeoWindow> Area;  // --view or --bbox
+  std::optional<std::string> Around;
+  double RadiusKm = 100;
+  Paper PaperSize = Paper::A4;
+  bool Landscape = false;
+  double Dpi = 150;
+  bool Plain = false;
+  std::string Title;
+  LabelMode Labels = LabelMode::Auto;
+  std::vector<std::string> Route;  // FROM TO
+  std::vector<std::string> Avoid;
+  std::optional<FrequencySelection> Selection;
+  std::optional<std::int64_t> Date;  // --date, seconds since 1970 UTC
+  bool Help = false;
+  bool Version = false;
+};
+
+// A mistake on the command line, said in one line.
+struct ChartUsageError {
+  std::string Text;
+};
+
+// Throws ChartUsageError.
+ChartOptions ParseChartOptions(const std::vector<std::string>& args);
+
+}  // namespace kestrel

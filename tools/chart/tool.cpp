@@ -1,0 +1,187 @@
+// kestrel-chart: the options, the list, the calls, the route, then the chart
+// and a line that says what it holds.
+#include "tools/chart/tool.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <numbers>
+
+#include "chart/chart.h"
+#include "digidb/digifile.h"
+#include "digidb/digis.h"
+#include "digidb/routeplan.h"
+#include "digidb/typedcall.h"
+#include "platform/textfile.h"
+#include "tools/chart/options.h"
+#include "tools/common/listread.h"
+#include "tools/common/texts.h"
+
+namespace kestrel {
+
+namespace {
+
+constexpr const char* Tool = "kestrel-chart";
+
+constexpr const char* Usage =
+    "usage: kestrel-chart [--file FILE] [--view N | --bbox W,S,E,N | --around CALL [--radius KM]]\n"
+    "                     [--paper A4|A3|A2|letter] [--landscape] [--dpi N] [--plain]\n"
+    "                     [--title TEXT] [--labels auto|all|none] [--date YYYY-MM-DD]\n"
+    "                     [--route FROM TO [--avoid CALL[,CALL...]]]\n"
+    "                     [--band BAND | --freq MHZ] -o FILE.pdf|FILE.svg|FILE.png\n"
+    "       kestrel-chart --help | --version\n";
+
+constexpr const char* Help =
+    "\n"
+    "Draws a digipeater list (default digimap.dat in the current folder, read as\n"
+    "the map reads it) as a chart to print: coasts and borders, the locator grid,\n"
+    "every digipeater as a marker whose shape and colour give its kind, its call\n"
+    "beside it, the links, a legend with counts, a scale bar, the list's name and\n"
+    "the date. The file name's ending chooses PDF, SVG or PNG.\n"
+    "\n"
+    "--view N            one of the map's regions: 0 Europe (the default),\n"
+    "                    1 Germany, 2 Swiss/Austria, 3 France/Spain, 4 Benelux,\n"
+    "                    5 England.\n"
+    "--bbox W,S,E,N      the area between these longitudes and latitudes.\n"
+    "--around CALL       the area around a digipeater, --radius KM (default 100).\n"
+    "                    The area is widened to fill the paper.\n"
+    "--paper, --landscape  the sheet (default A4, upright); --dpi the PNG's\n"
+    "                    resolution (default 150).\n"
+    "--plain             land and sea left white, for toner.\n"
+    "--labels MODE       auto: the calls that find room beside their marker\n"
+    "                    (the legend counts those left out); all: every call,\n"
+    "                    overlapping where it must; none: no calls.\n"
+    "--route FROM TO     the route with the fewest hops, the one kestrel-route and\n"
+    "                    the map's F6 find, drawn thick with its hops numbered and\n"
+    "                    listed in a table; --avoid CALLS keeps it off these\n"
+    "                    digipeaters, which are drawn crossed out.\n"
+    "--band BAND         only the digipeaters of a band (2m, 70cm, 23cm, ...) and\n"
+    "--freq MHZ          or of one frequency, and their links; the others faint.\n"
+    "--date DATE         the date on the chart; without it SOURCE_DATE_EPOCH when\n"
+    "                    set, else today.\n"
+    "\n"
+    "Links listed on both digipeaters' lines are drawn solid, links listed by one\n"
+    "side only dashed.\n"
+    "\n"
+    "Exit status: 0 the chart written, 1 no route between the two calls, 2 a bad\n"
+    "option, call, area or file; on a failure no file is left behind.\n";
+
+ChartRun Failed(const std::string& message) {
+  ChartRun run;
+  run.Status = ChartBadRequest;
+  run.Err = std::string(Tool) + ": " + message + "\n";
+  return run;
+}
+
+std::int64_t ChartDate(const ChartOptions& o) {
+  if (o.Date) return *o.Date;
+  if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) {
+    char* end = nullptr;
+    const long long seconds = std::strtoll(epoch, &end, 10);
+    if (*epoch != '\0' && *end == '\0' && seconds >= 0) return seconds;
+  }
+  return static_cast<std::int64_t>(std::time(nullptr));
+}
+
+// The area within `km` of a digipeater.
+GeoWindow AroundDigi(int digi, double km) {
+  const double lat = Digis[digi].Lat, lon = Digis[digi].Lon;
+  const double dlat = km / (6371.0 * std::numbers::pi / 180);
+  const double dlon = dlat / std::max(0.05, std::cos(lat * std::numbers::pi / 180));
+  return {std::max(-180.0, lon - dlon), std::min(180.0, lon + dlon), std::max(-85.0, lat - dlat),
+          std::min(85.0, lat + dlat)};
+}
+
+bool HoldsDigipeaters() {
+  for (int n = 1; n <= DigiCount; ++n) {
+    if (!TrimTrailingBlanks(Digis[n].Call).empty()) return true;
+  }
+  return false;
+}
+
+std::string Report(const ChartOptions& o, const ChartContents& c) {
+  std::string text = o.Output + ": " + std::to_string(c.Markers.size()) + " digipeaters, " +
+                     std::to_string(c.LinksDrawn) + " links";
+  if (o.Labels != LabelMode::None) {
+    text += ", " + std::to_string(c.Labels.size()) + " calls written";
+    if (c.LabelsLeftOut > 0) text += ", " + std::to_string(c.LabelsLeftOut) + " left out for lack of room";
+  }
+  return text + "\n";
+}
+
+}  // namespace
+
+ChartRun RunChartTool(const std::vector<std::string>& args) {
+  ChartOptions o;
+  try {
+    o = ParseChartOptions(args);
+  } catch (const ChartUsageError& error) {
+    ChartRun run = Failed(error.Text);
+    run.Err += Usage;
+    return run;
+  }
+  if (o.Help) return {ChartWritten, std::string(Usage) + Help, ""};
+  if (o.Version) return {ChartWritten, std::string(Tool) + " " KESTREL_VERSION "\n", ""};
+
+  try {
+    ReadList(o.File, Tool);
+  } catch (const FileError& failure) {
+    ChartRun run;
+    run.Err = ListReadFailure(o.File, Tool, failure.Code) + "\n";
+    return run;
+  }
+  if (!HoldsDigipeaters()) return Failed(o.File + " holds no digipeater");
+
+  ChartRequest request;
+  request.ListName = o.File;
+  request.Paper = o.PaperSize;
+  request.Landscape = o.Landscape;
+  request.Dpi = o.Dpi;
+  request.Title = o.Title;
+  request.Date = ChartDate(o);
+  request.Plain = o.Plain;
+  request.Labels = o.Labels;
+  request.Selection = o.Selection;
+  if (o.Area) request.Area = *o.Area;
+  if (o.Around) {
+    const CallLookup found = LookUpCall(*o.Around);
+    if (found.Digi == 0) return Failed("--around: " + found.Error);
+    request.Area = AroundDigi(found.Digi, o.RadiusKm);
+  }
+
+  if (!o.Route.empty()) {
+    std::vector<int> ends;
+    for (const std::string& typed : o.Route) {
+      const CallLookup found = LookUpCall(typed);
+      if (found.Digi == 0) return Failed("--route: " + found.Error);
+      ends.push_back(found.Digi);
+    }
+    if (ends[0] == ends[1]) return Failed(o.Route[0] + " and " + o.Route[1] + " name the same digipeater: a route needs two");
+    request.OutOfService.Digis.assign(DigiCount + 1, false);
+    for (const std::string& typed : o.Avoid) {
+      const CallLookup found = LookUpCall(typed);
+      if (found.Digi == 0) return Failed("--avoid: " + found.Error);
+      if (found.Digi == ends[0] || found.Digi == ends[1]) {
+        return Failed("--avoid: " + typed + " is an end of the route, not a digipeater on the way");
+      }
+      request.OutOfService.Digis[found.Digi] = true;
+    }
+    const PlannedRoute route = PlanRoute(ends[0], ends[1], request.OutOfService);
+    if (!route.Found()) {
+      ChartRun run;
+      run.Status = ChartNoRoute;
+      run.Err = std::string(Tool) + ": no route from " + TrimTrailingBlanks(Digis[ends[0]].Call) + " to " +
+                TrimTrailingBlanks(Digis[ends[1]].Call) + "; no chart written\n";
+      return run;
+    }
+    for (const RouteHop& hop : route.Hops) request.Route.push_back(static_cast<std::int16_t>(hop.Digi));
+  }
+
+  std::string error;
+  ChartContents contents;
+  if (!WriteChart(request, o.Output, error, &contents)) return Failed(error);
+  return {ChartWritten, Report(o, contents), ""};
+}
+
+}  // namespace kestrel

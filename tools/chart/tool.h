@@ -1,0 +1,26 @@
+// kestrel-chart as a procedure: the arguments in, the texts for standard
+// output and standard error and the exit status out, so that tests run it
+// without a process of its own.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kestrel {
+
+// Exit statuses: the chart written; no route between the two calls; a bad
+// option, call, area or file.
+inline constexpr int ChartWritten = 0;
+inline constexpr int ChartNoRoute = 1;
+inline constexpr int ChartBadRequest = 2;
+
+struct ChartRun {
+  int Status = ChartBadRequest;
+  std::string Out;  // UTF-8
+  std::string Err;  // UTF-8
+};
+
+// `args` without the program name. Reads the list into the program's tables.
+ChartRun RunChartTool(const std::vector<std::string>& args);
+
+}  // namespace kestrel
