@@ -161,13 +161,10 @@ void DrawLabels(cairo_t* cr, const ChartScene& scene, ChartContents& contents) {
       continue;
     }
     const Box& b = *placed[i];
-    // A white halo keeps the call readable over lines and shading.
-    cairo_move_to(cr, b.Left, b.Top + fh.Ascent);
-    cairo_text_path(cr, texts[i].c_str());
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_set_line_width(cr, 1.6 * scene.Scale);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
+    // A light ground under the call keeps it readable over lines and shading.
+    cairo_rectangle(cr, b.Left - 0.4 * scene.Scale, b.Top, b.Width() + 0.8 * scene.Scale, b.Height());
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.75);
+    cairo_fill(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
     DrawText(cr, b.Left, b.Top + fh.Ascent, texts[i]);
     contents.Labels.push_back({order[i], texts[i], b.Left, b.Top, b.Right, b.Bottom});
