@@ -98,6 +98,11 @@ class SeaMask {
     }
   }
 
+  bool NextToSea(int x, int y) {
+    return (x > 0 && At(x - 1, y) == Sea) || (x + 1 < SeaWidth && At(x + 1, y) == Sea) ||
+           (y > 0 && At(x, y - 1) == Sea) || (y + 1 < SeaHeight && At(x, y + 1) == Sea);
+  }
+
   void Flood() {
     const ViewRow& europe = ViewRowForKey('0');
     std::vector<std::pair<int, int>> stack;
@@ -115,7 +120,17 @@ class SeaMask {
       stack.emplace_back(x, y + 1);
       stack.emplace_back(x, y - 1);
     }
-    // What the flood did not reach, walls included, is land.
+    // The sea runs on over the walls up to the land behind them, so that it
+    // meets the coast line drawn over it without a seam; the rest is land.
+    for (int pass = 0; pass < 2; ++pass) {
+      std::vector<std::pair<int, int>> shore;
+      for (int y = 0; y < SeaHeight; ++y) {
+        for (int x = 0; x < SeaWidth; ++x) {
+          if (At(x, y) == Wall && NextToSea(x, y)) shore.emplace_back(x, y);
+        }
+      }
+      for (const auto& [x, y] : shore) At(x, y) = Sea;
+    }
     for (int y = 0; y < SeaHeight; ++y) {
       for (int x = 0; x < SeaWidth; ++x) {
         if (At(x, y) != Sea) At(x, y) = 0;

@@ -101,9 +101,9 @@ MarkerLook LookOf(const ChartScene& scene, int n) {
   return scene.Selected[n] ? MarkerLook::Normal : MarkerLook::Faint;
 }
 
-// Faint markers are smaller, leaving room for the calls of the others.
+// Faint markers are smaller, so that they stand back.
 double MarkerRadiusOf(const ChartScene& scene, int n) {
-  return LookOf(scene, n) == MarkerLook::Faint ? scene.MarkerRadius * 0.7 : scene.MarkerRadius;
+  return LookOf(scene, n) == MarkerLook::Faint ? scene.MarkerRadius * 0.6 : scene.MarkerRadius;
 }
 
 void DrawMarkers(cairo_t* cr, const ChartScene& scene, ChartContents& contents) {
@@ -145,9 +145,12 @@ void DrawLabels(cairo_t* cr, const ChartScene& scene, ChartContents& contents) {
                       fh.Ascent, fh.Descent});
   }
   std::vector<Box> obstacles;
+  // Faint markers are the background of a band's chart: a call may cover
+  // them, so that the calls of the band find room among them.
   for (int n : scene.Shown) {
+    if (LookOf(scene, n) == MarkerLook::Faint) continue;
     const Point at = DigiAt(scene, n);
-    const double r = MarkerRadiusOf(scene, n);
+    const double r = scene.MarkerRadius;
     obstacles.push_back({at.X - r, at.Y - r, at.X + r, at.Y + r});
   }
   const double hr = HopNumberRadius(scene);
