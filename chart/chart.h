@@ -17,7 +17,9 @@
 //   if (!WriteChart(request, "chart.pdf", error)) { /* say error */ }
 //
 // The format follows the file name's extension (.pdf, .svg, .png, any case).
-// The chart reads Digis, DigiCount and the link table as they stand.
+// The chart reads Digis, DigiCount and the link table as they stand. After
+// each chart the font caches of cairo and fontconfig are given back, so a
+// caller must not hold cairo objects of its own across WriteChart.
 #pragma once
 
 #include <cstdint>

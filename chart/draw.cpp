@@ -28,7 +28,7 @@ void DrawFrameAndTitle(cairo_t* cr, const ChartScene& scene) {
   SetChartFont(cr, 7.5 * s);
   DrawText(cr, scene.Page.Title.Left, scene.Page.Title.Top + 24 * s,
            scene.Request->ListName + ": " + std::to_string(DigiCount) + " digipeaters, " + std::to_string(LinkCount) +
-               " links listed \u00b7 drawn " + DateText(scene.Request->Date));
+               " links listed \u00b7 drawn " + UtcText(scene.Request->Date, "%Y-%m-%d"));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The chart's font and the measuring of texts.
 #include "chart/text.h"
 
+#include <ctime>
+
 #include "platform/console.h"
 
 namespace kestrel {
@@ -33,6 +35,15 @@ void DrawText(cairo_t* cr, double x, double y, const std::string& text) {
   cairo_move_to(cr, x, y);
   cairo_show_text(cr, text.c_str());
   cairo_new_path(cr);
+}
+
+std::string UtcText(std::int64_t seconds, const char* format) {
+  const std::time_t t = static_cast<std::time_t>(seconds);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char text[64];
+  std::strftime(text, sizeof text, format, &tm);
+  return text;
 }
 
 std::string ShownField(const std::string& cp437_field) {

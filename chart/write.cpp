@@ -5,6 +5,7 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 #include <fcntl.h>
+#include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,12 +13,12 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <ctime>
 #include <string>
 
 #include "chart/chart.h"
 #include "chart/page.h"
 #include "chart/scene.h"
+#include "chart/text.h"
 
 namespace kestrel {
 
@@ -64,14 +65,7 @@ cairo_status_t WriteBytes(void* closure, const unsigned char* data, unsigned int
   return sink.Error == 0 ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
-std::string IsoDate(std::int64_t seconds) {
-  const std::time_t t = static_cast<std::time_t>(seconds);
-  std::tm tm{};
-  gmtime_r(&t, &tm);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm);
-  return text;
-}
+std::string IsoDate(std::int64_t seconds) { return UtcText(seconds, "%Y-%m-%dT%H:%M:%SZ"); }
 
 cairo_status_t Render(const ChartRequest& request, Format format, Sink& sink, ChartContents& contents) {
   const PageLayout page = LayOutPage(request.Paper, request.Landscape, request.Area);
@@ -112,6 +106,15 @@ cairo_status_t Render(const ChartRequest& request, Format format, Sink& sink, Ch
   return status;
 }
 
+// cairo and fontconfig keep the fonts they found for the process's life;
+// with nothing of cairo left after a chart they are given back, so that a
+// program that draws a chart now and then does not carry them, and leak
+// checkers see nothing left.
+void ReleaseFontCaches() {
+  cairo_debug_reset_static_data();
+  FcFini();
+}
+
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
   if (slash == std::string::npos) return ".";
@@ -140,6 +143,7 @@ bool WriteChart(const ChartRequest& request, const std::string& path, std::strin
   }
   ChartContents drawn;
   const cairo_status_t status = Render(request, format, sink, drawn);
+  ReleaseFontCaches();
   if (sink.Error == 0 && status == CAIRO_STATUS_SUCCESS && ::fsync(sink.Fd) != 0) sink.Error = errno;
   if (::close(sink.Fd) != 0 && sink.Error == 0) sink.Error = errno;
   if (sink.Error == 0 && status == CAIRO_STATUS_SUCCESS) {

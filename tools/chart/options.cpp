@@ -9,6 +9,7 @@
 
 #include "chart/bands.h"
 #include "geo/views.h"
+#include "tools/common/texts.h"
 
 namespace kestrel {
 
@@ -19,17 +20,6 @@ bool ParseNumber(const std::string& text, double& value) {
   char* end = nullptr;
   value = std::strtod(text.c_str(), &end);
   return end == text.c_str() + text.size() && std::isfinite(value);
-}
-
-std::vector<std::string> SplitCommas(const std::string& text) {
-  std::vector<std::string> parts;
-  std::size_t begin = 0;
-  for (;;) {
-    const std::size_t comma = text.find(',', begin);
-    parts.push_back(text.substr(begin, comma - begin));
-    if (comma == std::string::npos) return parts;
-    begin = comma + 1;
-  }
 }
 
 GeoWindow ParseBox(const std::string& text) {
