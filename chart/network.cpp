@@ -140,7 +140,7 @@ void DrawLabels(cairo_t* cr, const ChartScene& scene, ChartContents& contents) {
   std::vector<LabelWish> wishes;
   std::vector<std::string> texts;
   for (int n : order) {
-    texts.push_back(ShownField(Digis[n].Call));
+    texts.push_back(WellFormedUtf8(ShownField(Digis[n].Call)));
     wishes.push_back({DigiAt(scene, n), scene.MarkerRadius + 1.2 * scene.Scale, TextWidth(cr, texts.back()),
                       fh.Ascent, fh.Descent});
   }

@@ -78,7 +78,7 @@ cairo_status_t Render(const ChartRequest& request, Format format, Sink& sink, Ch
       cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, IsoDate(request.Date).c_str());
       cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_MOD_DATE, IsoDate(request.Date).c_str());
       if (!request.Title.empty()) {
-        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, request.Title.c_str());
+        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, WellFormedUtf8(request.Title).c_str());
       }
       break;
     case Format::Svg:

@@ -18,14 +18,15 @@ namespace kestrel::test {
 namespace {
 
 // Four digipeaters of the four kinds inside 6..12 E, 50..54 N, one west of
-// it linked into it and one east of it linked to nothing. A and B list each
-// other; A lists C, D lists C and E lists D, each from one side only.
+// it linked into it and one east of it linked to nothing, and a line with a
+// locator but no call, which is no digipeater. A and B list each other; A
+// lists C, D lists C and E lists D, each from one side only.
 const std::string FourKinds = DigiLine("DB0A", "JO31AA", "DB0B,DB0C", "", " 3") +
                               DigiLine("DB0B", "JO32AA", "DB0A", "", " 1") +
                               DigiLine("DB0C", "JO41AA", "", "", " 2") +
                               DigiLine("DB0D", "JO42AA", "DB0C", "", " 0") +
                               DigiLine("DB0E", "JO22AA", "DB0D", "", " 3") +
-                              DigiLine("DB0F", "JO72AA", "", "", " 1");
+                              DigiLine("DB0F", "JO72AA", "", "", " 1") + DigiLine("", "JO31AB", "", "", " 3");
 
 bool SameColour(const SvgPath& p, const Colour& c) {
   return std::abs(p.R - 100 * c.R) < 0.1 && std::abs(p.G - 100 * c.G) < 0.1 && std::abs(p.B - 100 * c.B) < 0.1;

@@ -46,6 +46,15 @@ TEST(ChartToolTest, WritesTheChartAndSaysWhatItHolds) {
   EXPECT_EQ(around.out, "near.svg: 1 digipeaters, 1 links, 1 calls written\n");
 }
 
+TEST(ChartToolTest, ATitleOfOtherBytesThanUtf8StillDraws) {
+  TempDir dir;
+  ASSERT_TRUE(WriteFileBytes(dir.File("digimap.dat"), TwoIslands));
+  const RunResult r = Chart(dir, {"--title", "Caf\xE9 net", "-o", "chart.pdf"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  const RunResult text = RunProgram("/usr/bin/env", {"pdftotext", dir.File("chart.pdf"), "-"}, ".");
+  EXPECT_NE(text.out.find("Caf\xEF\xBF\xBD net"), std::string::npos) << text.out;
+}
+
 TEST(ChartToolTest, MistakesAreSaidWithStatusTwoAndLeaveNoFile) {
   TempDir dir;
   ASSERT_TRUE(WriteFileBytes(dir.File("digimap.dat"), TwoIslands));

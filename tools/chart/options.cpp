@@ -31,7 +31,7 @@ GeoWindow ParseBox(const std::string& text) {
     if (!ParseNumber(parts[i], v[i])) throw ChartUsageError{bad};
   }
   const double west = v[0], south = v[1], east = v[2], north = v[3];
-  if (!(west < east && south < north)) throw ChartUsageError{bad};
+  if (!(west + 0.01 <= east && south + 0.01 <= north)) throw ChartUsageError{bad + "; at least 0.01 degrees each way"};
   if (west < -180 || east > 180 || south < -85 || north > 85) {
     throw ChartUsageError{"--bbox: longitudes lie from -180 to 180, latitudes from -85 to 85: \"" + text + "\""};
   }
