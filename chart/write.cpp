@@ -26,6 +26,9 @@ namespace {
 
 enum class Format { Pdf, Svg, Png };
 
+// A PNG larger than this would take more than 400 MB while it is drawn.
+constexpr double MaxPngPixels = 100e6;
+
 bool FormatOf(const std::string& path, Format& format) {
   const std::size_t dot = path.find_last_of('.');
   const std::size_t slash = path.find_last_of('/');
@@ -129,9 +132,18 @@ bool WriteChart(const ChartRequest& request, const std::string& path, std::strin
     error = path + ": unknown kind of file; the name must end in .pdf, .svg or .png";
     return false;
   }
-  if (format == Format::Png && !(request.Dpi >= 10 && request.Dpi <= 1200)) {
-    error = "the resolution must be from 10 to 1200 dpi";
-    return false;
+  if (format == Format::Png) {
+    if (!(request.Dpi >= 10 && request.Dpi <= 1200)) {
+      error = "the resolution must be from 10 to 1200 dpi";
+      return false;
+    }
+    const PageLayout page = LayOutPage(request.Paper, request.Landscape, request.Area);
+    const double pixels = std::ceil(page.Width * request.Dpi / 72) * std::ceil(page.Height * request.Dpi / 72);
+    if (pixels > MaxPngPixels) {
+      error = "a PNG of this sheet at " + std::to_string(static_cast<int>(request.Dpi)) +
+              " dpi would have more than 100 million pixels; ask for fewer dpi or a PDF";
+      return false;
+    }
   }
   const std::string folder = FolderOf(path);
   std::string temporary = (folder == "/" ? "" : folder) + "/.kestrel-chart-XXXXXX";

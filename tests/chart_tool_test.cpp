@@ -43,7 +43,7 @@ TEST(ChartToolTest, WritesTheChartAndSaysWhatItHolds) {
   // Around DB0A: within 50 km only DB0A itself.
   const RunResult around = Chart(dir, {"--around", "db0a", "--radius", "50", "-o", "near.svg"});
   EXPECT_EQ(around.status, 0) << around.err;
-  EXPECT_EQ(around.out, "near.svg: 1 digipeaters, 1 links, 1 calls written\n");
+  EXPECT_EQ(around.out, "near.svg: 1 digipeater, 1 link, 1 call written\n");
 }
 
 TEST(ChartToolTest, ATitleOfOtherBytesThanUtf8StillDraws) {
@@ -77,6 +77,7 @@ TEST(ChartToolTest, MistakesAreSaidWithStatusTwoAndLeaveNoFile) {
       {{"--band", "11m", "-o", "c.pdf"}, "--band is one of 10m, 6m"},
       {{"--freq", "high", "-o", "c.pdf"}, "--freq is a frequency in MHz"},
       {{"--dpi", "5000", "-o", "c.png"}, "--dpi is a number from 10 to 1200"},
+      {{"--paper", "A2", "--dpi", "1200", "-o", "c.png"}, "would have more than 100 million pixels"},
       {{"--labels", "some", "-o", "c.pdf"}, "--labels is all, none or auto"},
       {{"--date", "1.1.2026", "-o", "c.pdf"}, "--date needs a date as YYYY-MM-DD"},
       {{"--colour", "-o", "c.pdf"}, "unknown option --colour"},

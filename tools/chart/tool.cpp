@@ -103,11 +103,15 @@ bool HoldsDigipeaters() {
   return false;
 }
 
+std::string Counted(std::size_t count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
 std::string Report(const ChartOptions& o, const ChartContents& c) {
-  std::string text = o.Output + ": " + std::to_string(c.Markers.size()) + " digipeaters, " +
-                     std::to_string(c.LinksDrawn) + " links";
+  std::string text = o.Output + ": " + Counted(c.Markers.size(), "digipeater", "digipeaters") + ", " +
+                     Counted(static_cast<std::size_t>(c.LinksDrawn), "link", "links");
   if (o.Labels != LabelMode::None) {
-    text += ", " + std::to_string(c.Labels.size()) + " calls written";
+    text += ", " + Counted(c.Labels.size(), "call", "calls") + " written";
     if (c.LabelsLeftOut > 0) text += ", " + std::to_string(c.LabelsLeftOut) + " left out for lack of room";
   }
   return text + "\n";
