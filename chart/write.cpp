@@ -19,6 +19,7 @@
 #include "chart/page.h"
 #include "chart/scene.h"
 #include "chart/text.h"
+#include "digidb/digis.h"
 
 namespace kestrel {
 
@@ -131,6 +132,18 @@ bool WriteChart(const ChartRequest& request, const std::string& path, std::strin
   if (!FormatOf(path, format)) {
     error = path + ": unknown kind of file; the name must end in .pdf, .svg or .png";
     return false;
+  }
+  const GeoWindow& a = request.Area;
+  if (!(a.LonMin < a.LonMax && a.LatMin < a.LatMax && a.LonMin >= -180 && a.LonMax <= 180 && a.LatMin >= -90 &&
+        a.LatMax <= 90)) {
+    error = "the area must have west below east and south below north, within -180 to 180 and -90 to 90 degrees";
+    return false;
+  }
+  for (std::int16_t n : request.Route) {
+    if (n < 1 || n > DigiCount) {
+      error = "the route names digipeater " + std::to_string(n) + ", which is not in the list";
+      return false;
+    }
   }
   if (format == Format::Png) {
     if (!(request.Dpi >= 10 && request.Dpi <= 1200)) {

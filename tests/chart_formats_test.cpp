@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <regex>
 
@@ -95,6 +96,25 @@ TEST_F(ChartFormatsTest, PdfTextHoldsEveryCallPlacedAndTheLegend) {
   const std::string layout = PdfText(dir_.File("europe.pdf"), true);
   EXPECT_TRUE(std::regex_search(layout, std::regex("Left out for lack of room +" + std::to_string(contents.LabelsLeftOut) + "\\b")))
       << layout;
+}
+
+TEST_F(ChartFormatsTest, ARequestTheChartCannotDrawFailsWithoutAFile) {
+  LoadList(FourKinds);
+  struct Case {
+    const char* what;
+    ChartRequest request;
+    std::string name;
+  };
+  Case cases[] = {{"empty area", Request(), "a.pdf"}, {"route off the list", Request(), "b.pdf"},
+                  {"unknown format", Request(), "c.jpg"}};
+  cases[0].request.Area = {8.0L, 8.0L, 50.0L, 52.0L};
+  cases[1].request.Route = {1, 99};
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(WriteChart(c.request, dir_.File(c.name), error)) << c.what;
+    EXPECT_FALSE(error.empty()) << c.what;
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), {}), 1) << "only digimap.dat";
 }
 
 // The PNG's pixels, or nothing when it cannot be read.
