@@ -70,8 +70,8 @@ constexpr const char* Help =
     "Exit status: 0 the chart written, 1 no route between the two calls, 2 a bad\n"
     "option, call, area or file; on a failure no file is left behind.\n";
 
-ChartRun Failed(const std::string& message) {
-  ChartRun run;
+ToolRun Failed(const std::string& message) {
+  ToolRun run;
   run.Status = ChartBadRequest;
   run.Err = std::string(Tool) + ": " + message + "\n";
   return run;
@@ -119,12 +119,12 @@ std::string Report(const ChartOptions& o, const ChartContents& c) {
 
 }  // namespace
 
-ChartRun RunChartTool(const std::vector<std::string>& args) {
+ToolRun RunChartTool(const std::vector<std::string>& args) {
   ChartOptions o;
   try {
     o = ParseChartOptions(args);
   } catch (const ChartUsageError& error) {
-    ChartRun run = Failed(error.Text);
+    ToolRun run = Failed(error.Text);
     run.Err += Usage;
     return run;
   }
@@ -134,7 +134,7 @@ ChartRun RunChartTool(const std::vector<std::string>& args) {
   try {
     ReadList(o.File, Tool);
   } catch (const FileError& failure) {
-    ChartRun run;
+    ToolRun run;
     run.Err = ListReadFailure(o.File, Tool, failure.Code) + "\n";
     return run;
   }
@@ -176,7 +176,7 @@ ChartRun RunChartTool(const std::vector<std::string>& args) {
     }
     const PlannedRoute route = PlanRoute(ends[0], ends[1], request.OutOfService);
     if (!route.Found()) {
-      ChartRun run;
+      ToolRun run;
       run.Status = ChartNoRoute;
       run.Err = std::string(Tool) + ": no route from " + TrimTrailingBlanks(Digis[ends[0]].Call) + " to " +
                 TrimTrailingBlanks(Digis[ends[1]].Call) + "; no chart written\n";
