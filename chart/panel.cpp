@@ -1,5 +1,5 @@
-// The panel beside or below the map: legend with counts, scale bar, the
-// route table and the foot with the list's name and the date.
+// The panel beside or below the map: the legend with its counts, the scale
+// bar and the route table.
 #include <cairo.h>
 
 #include <algorithm>
@@ -13,7 +13,6 @@
 #include "chart/text.h"
 #include "digidb/digis.h"
 #include "digidb/kinds.h"
-#include "digidb/links.h"
 #include "geo/greatcircle.h"
 
 namespace kestrel {
@@ -46,19 +45,15 @@ class PanelFlow {
   }
 
   // A row of `rows` row heights; `draw` gets its top-left corner.
-  bool Row(const std::function<void(double x, double y)>& draw, double rows = 1) {
-    if (y_ + rows * row_ > area_.Bottom) {
+  void Row(const std::function<void(double x, double y)>& draw, double rows = 1) {
+    if (!full_ && y_ + rows * row_ > area_.Bottom) {
       x_ += column_width_ + scene_.Page.PanelColumnGap;
       y_ = area_.Top;
-      if (x_ + column_width_ > area_.Right + 0.5) {
-        full_ = true;
-        return false;
-      }
+      full_ = x_ + column_width_ > area_.Right + 0.5;
     }
-    if (full_) return false;
+    if (full_) return;
     draw(x_, y_);
     y_ += rows * row_;
-    return true;
   }
 
   // A heading kept in one column with the first `keep` rows under it.
@@ -72,8 +67,8 @@ class PanelFlow {
     });
   }
 
-  // A row with a sample of `sample_width` points on the left, text after it
-  // and a figure at the column's right end.
+  // A row with a sample (a marker or a line) on the left, text after it and a
+  // figure at the column's right end.
   void Entry(const std::function<void(double x, double mid)>& sample, const std::string& text,
              const std::string& figure = "") {
     Row([&](double x, double y) {
