@@ -35,8 +35,8 @@ class SeaMask {
   }
   // A cairo surface over the mask, for one chart; the caller destroys it.
   cairo_surface_t* NewSurface() const {
-    return cairo_image_surface_create_for_data(const_cast<unsigned char*>(data_.data()), CAIRO_FORMAT_A8, SeaWidth,
-                                               SeaHeight, stride_);
+    return cairo_image_surface_create_for_data(const_cast<unsigned char*>(data_.data()),
+                                               CAIRO_FORMAT_A8, SeaWidth, SeaHeight, stride_);
   }
 
  private:
@@ -178,12 +178,14 @@ void DrawLandAndSea(cairo_t* cr, const ChartScene& scene) {
   const Point bottom_right = p.At(europe.LonMax, europe.LatMin);
   cairo_save(cr);
   ClipToFrame(cr, scene);
-  cairo_rectangle(cr, top_left.X, top_left.Y, bottom_right.X - top_left.X, bottom_right.Y - top_left.Y);
+  cairo_rectangle(cr, top_left.X, top_left.Y, bottom_right.X - top_left.X,
+                  bottom_right.Y - top_left.Y);
   cairo_clip(cr);
   cairo_set_source_rgb(cr, 0.965, 0.953, 0.918);
   cairo_paint(cr);
   cairo_translate(cr, top_left.X, top_left.Y);
-  cairo_scale(cr, (bottom_right.X - top_left.X) / (SeaWidth - 1), (bottom_right.Y - top_left.Y) / (SeaHeight - 1));
+  cairo_scale(cr, (bottom_right.X - top_left.X) / (SeaWidth - 1),
+              (bottom_right.Y - top_left.Y) / (SeaHeight - 1));
   cairo_translate(cr, -0.5, -0.5);
   cairo_set_source_rgb(cr, 0.878, 0.925, 0.965);
   cairo_surface_t* sea = TheSeaMask().NewSurface();

@@ -19,9 +19,13 @@ namespace kestrel {
 
 namespace {
 
-Point DigiAt(const ChartScene& scene, int n) { return scene.Projection.At(Digis[n].Lon, Digis[n].Lat); }
+Point DigiAt(const ChartScene& scene, int n) {
+  return scene.Projection.At(Digis[n].Lon, Digis[n].Lat);
+}
 
-double HopNumberRadius(const ChartScene& scene) { return 4.6 * scene.Scale; }
+double HopNumberRadius(const ChartScene& scene) {
+  return 4.6 * scene.Scale;
+}
 
 std::vector<Point> HopNumberPlaces(const ChartScene& scene) {
   std::vector<Point> places;
@@ -92,7 +96,8 @@ void DrawHopNumbers(cairo_t* cr, const ChartScene& scene) {
     cairo_set_line_width(cr, 0.6 * scene.Scale);
     cairo_stroke(cr);
     const std::string number = std::to_string(hop);
-    DrawText(cr, at.X - TextWidth(cr, number) / 2, at.Y + (fh.Ascent - fh.Descent) / 2 - 0.3 * scene.Scale, number);
+    DrawText(cr, at.X - TextWidth(cr, number) / 2,
+             at.Y + (fh.Ascent - fh.Descent) / 2 - 0.3 * scene.Scale, number);
   }
 }
 
@@ -112,7 +117,8 @@ void DrawMarkers(cairo_t* cr, const ChartScene& scene, ChartContents& contents) 
     for (int n : scene.Shown) {
       if ((LookOf(scene, n) == MarkerLook::Faint) != faint) continue;
       const Point at = DigiAt(scene, n);
-      DrawMarker(cr, ClassOfKind(Digis[n].Kind), at.X, at.Y, MarkerRadiusOf(scene, n), LookOf(scene, n));
+      DrawMarker(cr, ClassOfKind(Digis[n].Kind), at.X, at.Y, MarkerRadiusOf(scene, n),
+                 LookOf(scene, n));
       contents.Markers.push_back(n);
     }
   }
@@ -141,8 +147,8 @@ void DrawLabels(cairo_t* cr, const ChartScene& scene, ChartContents& contents) {
   std::vector<std::string> texts;
   for (int n : order) {
     texts.push_back(WellFormedUtf8(ShownField(Digis[n].Call)));
-    wishes.push_back({DigiAt(scene, n), scene.MarkerRadius + 1.2 * scene.Scale, TextWidth(cr, texts.back()),
-                      fh.Ascent, fh.Descent});
+    wishes.push_back({DigiAt(scene, n), scene.MarkerRadius + 1.2 * scene.Scale,
+                      TextWidth(cr, texts.back()), fh.Ascent, fh.Descent});
   }
   std::vector<Box> obstacles;
   // Faint markers are the background of a band's chart: a call may cover
@@ -154,10 +160,11 @@ void DrawLabels(cairo_t* cr, const ChartScene& scene, ChartContents& contents) {
     obstacles.push_back({at.X - r, at.Y - r, at.X + r, at.Y + r});
   }
   const double hr = HopNumberRadius(scene);
-  for (const Point& at : HopNumberPlaces(scene)) obstacles.push_back({at.X - hr, at.Y - hr, at.X + hr, at.Y + hr});
+  for (const Point& at : HopNumberPlaces(scene))
+    obstacles.push_back({at.X - hr, at.Y - hr, at.X + hr, at.Y + hr});
 
-  const std::vector<std::optional<Box>> placed =
-      PlaceLabels(wishes, obstacles, scene.Projection.Frame, scene.Request->Labels, 0.8 * scene.Scale);
+  const std::vector<std::optional<Box>> placed = PlaceLabels(
+      wishes, obstacles, scene.Projection.Frame, scene.Request->Labels, 0.8 * scene.Scale);
   for (std::size_t i = 0; i < placed.size(); ++i) {
     if (!placed[i]) {
       if (scene.Request->Labels != LabelMode::None) ++contents.LabelsLeftOut;
@@ -165,7 +172,8 @@ void DrawLabels(cairo_t* cr, const ChartScene& scene, ChartContents& contents) {
     }
     const Box& b = *placed[i];
     // A light ground under the call keeps it readable over lines and shading.
-    cairo_rectangle(cr, b.Left - 0.4 * scene.Scale, b.Top, b.Width() + 0.8 * scene.Scale, b.Height());
+    cairo_rectangle(cr, b.Left - 0.4 * scene.Scale, b.Top, b.Width() + 0.8 * scene.Scale,
+                    b.Height());
     cairo_set_source_rgba(cr, 1, 1, 1, 0.75);
     cairo_fill(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);

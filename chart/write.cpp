@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "chart/chart.h"
@@ -35,7 +36,8 @@ bool FormatOf(const std::string& path, Format& format) {
   const std::size_t slash = path.find_last_of('/');
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return false;
   std::string ext = path.substr(dot + 1);
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   if (ext == "pdf") {
     format = Format::Pdf;
   } else if (ext == "svg") {
@@ -69,9 +71,12 @@ cairo_status_t WriteBytes(void* closure, const unsigned char* data, unsigned int
   return sink.Error == 0 ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
-std::string IsoDate(std::int64_t seconds) { return UtcText(seconds, "%Y-%m-%dT%H:%M:%SZ"); }
+std::string IsoDate(std::int64_t seconds) {
+  return UtcText(seconds, "%Y-%m-%dT%H:%M:%SZ");
+}
 
-cairo_status_t Render(const ChartRequest& request, Format format, Sink& sink, ChartContents& contents) {
+cairo_status_t Render(const ChartRequest& request, Format format, Sink& sink,
+                      ChartContents& contents) {
   const PageLayout page = LayOutPage(request.Paper, request.Landscape, request.Area);
   cairo_surface_t* surface = nullptr;
   double pixels_per_point = 1;
@@ -79,10 +84,13 @@ cairo_status_t Render(const ChartRequest& request, Format format, Sink& sink, Ch
     case Format::Pdf:
       surface = cairo_pdf_surface_create_for_stream(WriteBytes, &sink, page.Width, page.Height);
       cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "kestrel-chart");
-      cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, IsoDate(request.Date).c_str());
-      cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_MOD_DATE, IsoDate(request.Date).c_str());
+      cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE,
+                                     IsoDate(request.Date.value_or(0)).c_str());
+      cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_MOD_DATE,
+                                     IsoDate(request.Date.value_or(0)).c_str());
       if (!request.Title.empty()) {
-        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, WellFormedUtf8(request.Title).c_str());
+        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE,
+                                       WellFormedUtf8(request.Title).c_str());
       }
       break;
     case Format::Svg:
@@ -91,9 +99,9 @@ cairo_status_t Render(const ChartRequest& request, Format format, Sink& sink, Ch
       break;
     case Format::Png:
       pixels_per_point = request.Dpi / 72.0;
-      surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24,
-                                           static_cast<int>(std::ceil(page.Width * pixels_per_point)),
-                                           static_cast<int>(std::ceil(page.Height * pixels_per_point)));
+      surface = cairo_image_surface_create(
+          CAIRO_FORMAT_RGB24, static_cast<int>(std::ceil(page.Width * pixels_per_point)),
+          static_cast<int>(std::ceil(page.Height * pixels_per_point)));
       break;
   }
   cairo_t* cr = cairo_create(surface);
@@ -127,16 +135,19 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-bool WriteChart(const ChartRequest& request, const std::string& path, std::string& error, ChartContents* contents) {
+bool WriteChart(const ChartRequest& request, const std::string& path, std::string& error,
+                ChartContents* contents) {
   Format format;
   if (!FormatOf(path, format)) {
     error = path + ": unknown kind of file; the name must end in .pdf, .svg or .png";
     return false;
   }
   const GeoWindow& a = request.Area;
-  if (!(a.LonMin < a.LonMax && a.LatMin < a.LatMax && a.LonMin >= -180 && a.LonMax <= 180 && a.LatMin >= -90 &&
-        a.LatMax <= 90)) {
-    error = "the area must have west below east and south below north, within -180 to 180 and -90 to 90 degrees";
+  if (!(a.LonMin < a.LonMax && a.LatMin < a.LatMax && a.LonMin >= -180 && a.LonMax <= 180 &&
+        a.LatMin >= -90 && a.LatMax <= 90)) {
+    error =
+        "the area must have west below east and south below north, within -180 to 180 and -90 to "
+        "90 degrees";
     return false;
   }
   for (std::int16_t n : request.Route) {
@@ -151,7 +162,8 @@ bool WriteChart(const ChartRequest& request, const std::string& path, std::strin
       return false;
     }
     const PageLayout page = LayOutPage(request.Paper, request.Landscape, request.Area);
-    const double pixels = std::ceil(page.Width * request.Dpi / 72) * std::ceil(page.Height * request.Dpi / 72);
+    const double pixels =
+        std::ceil(page.Width * request.Dpi / 72) * std::ceil(page.Height * request.Dpi / 72);
     if (pixels > MaxPngPixels) {
       error = "a PNG of this sheet at " + std::to_string(static_cast<int>(request.Dpi)) +
               " dpi would have more than 100 million pixels; ask for fewer dpi or a PDF";
@@ -166,10 +178,13 @@ bool WriteChart(const ChartRequest& request, const std::string& path, std::strin
     error = path + " cannot be written: " + std::strerror(errno);
     return false;
   }
+  ChartRequest dated = request;
+  if (!dated.Date) dated.Date = static_cast<std::int64_t>(std::time(nullptr));
   ChartContents drawn;
-  const cairo_status_t status = Render(request, format, sink, drawn);
+  const cairo_status_t status = Render(dated, format, sink, drawn);
   ReleaseFontCaches();
-  if (sink.Error == 0 && status == CAIRO_STATUS_SUCCESS && ::fsync(sink.Fd) != 0) sink.Error = errno;
+  if (sink.Error == 0 && status == CAIRO_STATUS_SUCCESS && ::fsync(sink.Fd) != 0)
+    sink.Error = errno;
   if (::close(sink.Fd) != 0 && sink.Error == 0) sink.Error = errno;
   if (sink.Error == 0 && status == CAIRO_STATUS_SUCCESS) {
     // mkstemp makes the file private; a chart is an ordinary document.

@@ -108,11 +108,12 @@ std::string Counted(std::size_t count, const char* one, const char* many) {
 }
 
 std::string Report(const ChartOptions& o, const ChartContents& c) {
-  std::string text = o.Output + ": " + Counted(c.Markers.size(), "digipeater", "digipeaters") + ", " +
-                     Counted(static_cast<std::size_t>(c.LinksDrawn), "link", "links");
+  std::string text = o.Output + ": " + Counted(c.Markers.size(), "digipeater", "digipeaters") +
+                     ", " + Counted(static_cast<std::size_t>(c.LinksDrawn), "link", "links");
   if (o.Labels != LabelMode::None) {
     text += ", " + Counted(c.Labels.size(), "call", "calls") + " written";
-    if (c.LabelsLeftOut > 0) text += ", " + std::to_string(c.LabelsLeftOut) + " left out for lack of room";
+    if (c.LabelsLeftOut > 0)
+      text += ", " + std::to_string(c.LabelsLeftOut) + " left out for lack of room";
   }
   return text + "\n";
 }
@@ -164,7 +165,9 @@ ToolRun RunChartTool(const std::vector<std::string>& args) {
       if (found.Digi == 0) return Failed("--route: " + found.Error);
       ends.push_back(found.Digi);
     }
-    if (ends[0] == ends[1]) return Failed(o.Route[0] + " and " + o.Route[1] + " name the same digipeater: a route needs two");
+    if (ends[0] == ends[1])
+      return Failed(o.Route[0] + " and " + o.Route[1] +
+                    " name the same digipeater: a route needs two");
     request.OutOfService.Digis.assign(DigiCount + 1, false);
     for (const std::string& typed : o.Avoid) {
       const CallLookup found = LookUpCall(typed);
@@ -178,11 +181,12 @@ ToolRun RunChartTool(const std::vector<std::string>& args) {
     if (!route.Found()) {
       ToolRun run;
       run.Status = ChartNoRoute;
-      run.Err = std::string(Tool) + ": no route from " + TrimTrailingBlanks(Digis[ends[0]].Call) + " to " +
-                TrimTrailingBlanks(Digis[ends[1]].Call) + "; no chart written\n";
+      run.Err = std::string(Tool) + ": no route from " + TrimTrailingBlanks(Digis[ends[0]].Call) +
+                " to " + TrimTrailingBlanks(Digis[ends[1]].Call) + "; no chart written\n";
       return run;
     }
-    for (const RouteHop& hop : route.Hops) request.Route.push_back(static_cast<std::int16_t>(hop.Digi));
+    for (const RouteHop& hop : route.Hops)
+      request.Route.push_back(static_cast<std::int16_t>(hop.Digi));
   }
 
   std::string error;
