@@ -40,6 +40,9 @@ ROWS = [
     ("F5 find by frequency, 500 matches (reads the file)", "F5FindFrequency", "ReadFileOnce", ("x", 4)),
     ("Software cursor, later show", "ShowMouseMove", "CursorBlockCopies", None),
     ("Software cursor, first show (builds images)", "ShowMouseFirst", "CursorBlockCopies", None),
+] + [
+    (f"kestrel-chart, A3 Europe chart, calls placed, {f.upper()}", f"ChartA3/{f}", f"ChartBlankA3/{f}", ("ms", 1000))
+    for f in ("pdf", "svg", "png")
 ]
 
 # (command, benchmark family) run on the first 100, 300 and 1000 lines.
@@ -60,6 +63,9 @@ BASELINE_TEXT = {
     "BreadthFirstLongest": "plain queue BFS, same pair",
     "BreadthFirstShown": "plain queue BFS, same pair",
     "CursorBlockCopies": "four 16x16 block copies",
+    "ChartBlankA3/pdf": "blank A3 page, PDF",
+    "ChartBlankA3/svg": "blank A3 page, SVG",
+    "ChartBlankA3/png": "blank A3 page, PNG 150 dpi",
 }
 
 UNIT_TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}

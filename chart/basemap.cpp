@@ -28,20 +28,16 @@ constexpr int SeaHeight = 460 * SeaFineness + 1;
 class SeaMask {
  public:
   SeaMask() {
-    surface_ = cairo_image_surface_create(CAIRO_FORMAT_A8, SeaWidth, SeaHeight);
-    cairo_surface_flush(surface_);
-    data_ = cairo_image_surface_get_data(surface_);
-    stride_ = cairo_image_surface_get_stride(surface_);
-    std::fill(data_, data_ + static_cast<std::size_t>(stride_) * SeaHeight, 0);
+    stride_ = cairo_format_stride_for_width(CAIRO_FORMAT_A8, SeaWidth);
+    data_.assign(static_cast<std::size_t>(stride_) * SeaHeight, 0);
     DrawOutline();
     Flood();
-    cairo_surface_mark_dirty(surface_);
   }
-  ~SeaMask() { cairo_surface_destroy(surface_); }
-  SeaMask(const SeaMask&) = delete;
-  SeaMask& operator=(const SeaMask&) = delete;
-
-  cairo_surface_t* Surface() const { return surface_; }
+  // A cairo surface over the mask, for one chart; the caller destroys it.
+  cairo_surface_t* NewSurface() const {
+    return cairo_image_surface_create_for_data(const_cast<unsigned char*>(data_.data()),
+                                               CAIRO_FORMAT_A8, SeaWidth, SeaHeight, stride_);
+  }
 
  private:
   static constexpr std::uint8_t Wall = 1;
@@ -98,6 +94,11 @@ class SeaMask {
     }
   }
 
+  bool NextToSea(int x, int y) {
+    return (x > 0 && At(x - 1, y) == Sea) || (x + 1 < SeaWidth && At(x + 1, y) == Sea) ||
+           (y > 0 && At(x, y - 1) == Sea) || (y + 1 < SeaHeight && At(x, y + 1) == Sea);
+  }
+
   void Flood() {
     const ViewRow& europe = ViewRowForKey('0');
     std::vector<std::pair<int, int>> stack;
@@ -115,7 +116,17 @@ class SeaMask {
       stack.emplace_back(x, y + 1);
       stack.emplace_back(x, y - 1);
     }
-    // What the flood did not reach, walls included, is land.
+    // The sea runs on over the walls up to the land behind them, so that it
+    // meets the coast line drawn over it without a seam; the rest is land.
+    for (int pass = 0; pass < 2; ++pass) {
+      std::vector<std::pair<int, int>> shore;
+      for (int y = 0; y < SeaHeight; ++y) {
+        for (int x = 0; x < SeaWidth; ++x) {
+          if (At(x, y) == Wall && NextToSea(x, y)) shore.emplace_back(x, y);
+        }
+      }
+      for (const auto& [x, y] : shore) At(x, y) = Sea;
+    }
     for (int y = 0; y < SeaHeight; ++y) {
       for (int x = 0; x < SeaWidth; ++x) {
         if (At(x, y) != Sea) At(x, y) = 0;
@@ -123,8 +134,9 @@ class SeaMask {
     }
   }
 
-  cairo_surface_t* surface_;
-  unsigned char* data_;
+  // Plain memory rather than a cairo surface, so that nothing of cairo
+  // outlives a chart.
+  std::vector<unsigned char> data_;
   int stride_;
 };
 
@@ -166,18 +178,22 @@ void DrawLandAndSea(cairo_t* cr, const ChartScene& scene) {
   const Point bottom_right = p.At(europe.LonMax, europe.LatMin);
   cairo_save(cr);
   ClipToFrame(cr, scene);
-  cairo_rectangle(cr, top_left.X, top_left.Y, bottom_right.X - top_left.X, bottom_right.Y - top_left.Y);
+  cairo_rectangle(cr, top_left.X, top_left.Y, bottom_right.X - top_left.X,
+                  bottom_right.Y - top_left.Y);
   cairo_clip(cr);
   cairo_set_source_rgb(cr, 0.965, 0.953, 0.918);
   cairo_paint(cr);
   cairo_translate(cr, top_left.X, top_left.Y);
-  cairo_scale(cr, (bottom_right.X - top_left.X) / (SeaWidth - 1), (bottom_right.Y - top_left.Y) / (SeaHeight - 1));
+  cairo_scale(cr, (bottom_right.X - top_left.X) / (SeaWidth - 1),
+              (bottom_right.Y - top_left.Y) / (SeaHeight - 1));
   cairo_translate(cr, -0.5, -0.5);
   cairo_set_source_rgb(cr, 0.878, 0.925, 0.965);
-  cairo_pattern_t* mask = cairo_pattern_create_for_surface(TheSeaMask().Surface());
+  cairo_surface_t* sea = TheSeaMask().NewSurface();
+  cairo_pattern_t* mask = cairo_pattern_create_for_surface(sea);
   cairo_pattern_set_filter(mask, CAIRO_FILTER_BILINEAR);
   cairo_mask(cr, mask);
   cairo_pattern_destroy(mask);
+  cairo_surface_destroy(sea);
   cairo_restore(cr);
 }
 

@@ -17,7 +17,9 @@
 //   if (!WriteChart(request, "chart.pdf", error)) { /* say error */ }
 //
 // The format follows the file name's extension (.pdf, .svg, .png, any case).
-// The chart reads Digis, DigiCount and the link table as they stand.
+// The chart reads Digis, DigiCount and the link table as they stand. After
+// each chart the font caches of cairo and fontconfig are given back, so a
+// caller must not hold cairo objects of its own across WriteChart.
 #pragma once
 
 #include <cstdint>
@@ -46,14 +48,15 @@ struct FrequencySelection {
 };
 
 struct ChartRequest {
-  std::string ListName = "digimap.dat";  // shown at the chart's foot, UTF-8
+  std::string ListName = "digimap.dat";        // shown at the chart's foot, UTF-8
   GeoWindow Area{-5.0L, 15.0L, 42.0L, 55.0L};  // at least this is shown
   kestrel::Paper Paper = Paper::A4;
   bool Landscape = false;
-  double Dpi = 150;    // PNG only
-  std::string Title;   // UTF-8; empty: "Packet-radio network"
-  // Seconds since 1970 UTC: the date on the chart and in the file's metadata.
-  std::int64_t Date = 0;
+  double Dpi = 150;   // PNG only
+  std::string Title;  // UTF-8; empty: "Packet-radio network"
+  // Seconds since 1970 UTC: the date on the chart and in the file's
+  // metadata; unset, the time WriteChart is called.
+  std::optional<std::int64_t> Date;
   // Drawn crossed out in dark grey.
   kestrel::OutOfService OutOfService;
   // Digipeater numbers source first, as RouteList[1..RouteLength] holds

@@ -23,12 +23,13 @@ void DrawFrameAndTitle(cairo_t* cr, const ChartScene& scene) {
   }
   const double s = scene.Scale;
   SetChartFont(cr, 16 * s, true);
-  DrawText(cr, scene.Page.Title.Left, scene.Page.Title.Top + 14 * s, title);
+  DrawText(cr, scene.Page.Title.Left, scene.Page.Title.Top + 14 * s, WellFormedUtf8(title));
   // Under the title: the list, its size and the date of the chart.
   SetChartFont(cr, 7.5 * s);
   DrawText(cr, scene.Page.Title.Left, scene.Page.Title.Top + 24 * s,
-           scene.Request->ListName + ": " + std::to_string(DigiCount) + " digipeaters, " + std::to_string(LinkCount) +
-               " links listed \u00b7 drawn " + DateText(scene.Request->Date));
+           WellFormedUtf8(scene.Request->ListName) + ": " + std::to_string(DigiCount) +
+               " digipeaters, " + std::to_string(LinkCount) + " links listed \u00b7 drawn " +
+               UtcText(scene.Request->Date.value_or(0), "%Y-%m-%d"));
 }
 
 }  // namespace

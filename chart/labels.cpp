@@ -29,7 +29,8 @@ class BoxIndex {
 
   bool Meets(const Box& box) {
     return ForCells(box, [&](std::vector<int>& bucket) {
-      return std::any_of(bucket.begin(), bucket.end(), [&](int i) { return boxes_[i].Overlaps(box); });
+      return std::any_of(bucket.begin(), bucket.end(),
+                         [&](int i) { return boxes_[i].Overlaps(box); });
     });
   }
 
@@ -49,7 +50,9 @@ class BoxIndex {
     return false;
   }
 
-  static int Clamp(double v, int count) { return std::clamp(static_cast<int>(std::floor(v)), 0, count - 1); }
+  static int Clamp(double v, int count) {
+    return std::clamp(static_cast<int>(std::floor(v)), 0, count - 1);
+  }
 
   Box frame_;
   double cell_;
@@ -66,16 +69,21 @@ std::array<Box, 8> Candidates(const LabelWish& w) {
   const double diagonal = c;  // the box's corner as far out as the sides
   auto at = [&](double left, double top) { return Box{left, top, left + w.Width, top + h}; };
   const Point p = w.At;
-  return {at(p.X + c, p.Y - h / 2), at(p.X - c - w.Width, p.Y - h / 2),
-          at(p.X + diagonal, p.Y - diagonal - h), at(p.X + diagonal, p.Y + diagonal),
-          at(p.X - diagonal - w.Width, p.Y - diagonal - h), at(p.X - diagonal - w.Width, p.Y + diagonal),
-          at(p.X - w.Width / 2, p.Y - c - h), at(p.X - w.Width / 2, p.Y + c)};
+  return {at(p.X + c, p.Y - h / 2),
+          at(p.X - c - w.Width, p.Y - h / 2),
+          at(p.X + diagonal, p.Y - diagonal - h),
+          at(p.X + diagonal, p.Y + diagonal),
+          at(p.X - diagonal - w.Width, p.Y - diagonal - h),
+          at(p.X - diagonal - w.Width, p.Y + diagonal),
+          at(p.X - w.Width / 2, p.Y - c - h),
+          at(p.X - w.Width / 2, p.Y + c)};
 }
 
 }  // namespace
 
-std::vector<std::optional<Box>> PlaceLabels(const std::vector<LabelWish>& wishes, const std::vector<Box>& obstacles,
-                                            const Box& frame, LabelMode mode, double padding) {
+std::vector<std::optional<Box>> PlaceLabels(const std::vector<LabelWish>& wishes,
+                                            const std::vector<Box>& obstacles, const Box& frame,
+                                            LabelMode mode, double padding) {
   std::vector<std::optional<Box>> placed(wishes.size());
   if (mode == LabelMode::None) return placed;
   BoxIndex index(frame, 24);

@@ -11,9 +11,9 @@
 namespace kestrel {
 
 struct LabelWish {
-  Point At;             // the marker's centre
-  double Clearance;     // from the centre to where the text may begin
-  double Width;         // of the text
+  Point At;          // the marker's centre
+  double Clearance;  // from the centre to where the text may begin
+  double Width;      // of the text
   double Ascent, Descent;
 };
 
@@ -23,7 +23,8 @@ struct LabelWish {
 // each of those grown by `padding` on every side;
 // All takes the first place inside the frame whatever it meets; None places
 // nothing.
-std::vector<std::optional<Box>> PlaceLabels(const std::vector<LabelWish>& wishes, const std::vector<Box>& obstacles,
-                                            const Box& frame, LabelMode mode, double padding = 0);
+std::vector<std::optional<Box>> PlaceLabels(const std::vector<LabelWish>& wishes,
+                                            const std::vector<Box>& obstacles, const Box& frame,
+                                            LabelMode mode, double padding = 0);
 
 }  // namespace kestrel

@@ -21,6 +21,8 @@ Colour KindColour(KindClass kind);
 // centre to its outline's farthest point, filled and outlined.
 void DrawMarker(cairo_t* cr, KindClass kind, double x, double y, double radius, MarkerLook look);
 
-inline void SetColour(cairo_t* cr, const Colour& c) { cairo_set_source_rgb(cr, c.R, c.G, c.B); }
+inline void SetColour(cairo_t* cr, const Colour& c) {
+  cairo_set_source_rgb(cr, c.R, c.G, c.B);
+}
 
 }  // namespace kestrel

@@ -19,9 +19,13 @@ namespace kestrel {
 
 namespace {
 
-Point DigiAt(const ChartScene& scene, int n) { return scene.Projection.At(Digis[n].Lon, Digis[n].Lat); }
+Point DigiAt(const ChartScene& scene, int n) {
+  return scene.Projection.At(Digis[n].Lon, Digis[n].Lat);
+}
 
-double HopNumberRadius(const ChartScene& scene) { return 4.6 * scene.Scale; }
+double HopNumberRadius(const ChartScene& scene) {
+  return 4.6 * scene.Scale;
+}
 
 std::vector<Point> HopNumberPlaces(const ChartScene& scene) {
   std::vector<Point> places;
@@ -92,7 +96,8 @@ void DrawHopNumbers(cairo_t* cr, const ChartScene& scene) {
     cairo_set_line_width(cr, 0.6 * scene.Scale);
     cairo_stroke(cr);
     const std::string number = std::to_string(hop);
-    DrawText(cr, at.X - TextWidth(cr, number) / 2, at.Y + (fh.Ascent - fh.Descent) / 2 - 0.3 * scene.Scale, number);
+    DrawText(cr, at.X - TextWidth(cr, number) / 2,
+             at.Y + (fh.Ascent - fh.Descent) / 2 - 0.3 * scene.Scale, number);
   }
 }
 
@@ -101,9 +106,9 @@ MarkerLook LookOf(const ChartScene& scene, int n) {
   return scene.Selected[n] ? MarkerLook::Normal : MarkerLook::Faint;
 }
 
-// Faint markers are smaller, leaving room for the calls of the others.
+// Faint markers are smaller, so that they stand back.
 double MarkerRadiusOf(const ChartScene& scene, int n) {
-  return LookOf(scene, n) == MarkerLook::Faint ? scene.MarkerRadius * 0.7 : scene.MarkerRadius;
+  return LookOf(scene, n) == MarkerLook::Faint ? scene.MarkerRadius * 0.6 : scene.MarkerRadius;
 }
 
 void DrawMarkers(cairo_t* cr, const ChartScene& scene, ChartContents& contents) {
@@ -112,7 +117,8 @@ void DrawMarkers(cairo_t* cr, const ChartScene& scene, ChartContents& contents) 
     for (int n : scene.Shown) {
       if ((LookOf(scene, n) == MarkerLook::Faint) != faint) continue;
       const Point at = DigiAt(scene, n);
-      DrawMarker(cr, ClassOfKind(Digis[n].Kind), at.X, at.Y, MarkerRadiusOf(scene, n), LookOf(scene, n));
+      DrawMarker(cr, ClassOfKind(Digis[n].Kind), at.X, at.Y, MarkerRadiusOf(scene, n),
+                 LookOf(scene, n));
       contents.Markers.push_back(n);
     }
   }
@@ -140,34 +146,36 @@ void DrawLabels(cairo_t* cr, const ChartScene& scene, ChartContents& contents) {
   std::vector<LabelWish> wishes;
   std::vector<std::string> texts;
   for (int n : order) {
-    texts.push_back(ShownField(Digis[n].Call));
-    wishes.push_back({DigiAt(scene, n), scene.MarkerRadius + 1.2 * scene.Scale, TextWidth(cr, texts.back()),
-                      fh.Ascent, fh.Descent});
+    texts.push_back(WellFormedUtf8(ShownField(Digis[n].Call)));
+    wishes.push_back({DigiAt(scene, n), scene.MarkerRadius + 1.2 * scene.Scale,
+                      TextWidth(cr, texts.back()), fh.Ascent, fh.Descent});
   }
   std::vector<Box> obstacles;
+  // Faint markers are the background of a band's chart: a call may cover
+  // them, so that the calls of the band find room among them.
   for (int n : scene.Shown) {
+    if (LookOf(scene, n) == MarkerLook::Faint) continue;
     const Point at = DigiAt(scene, n);
-    const double r = MarkerRadiusOf(scene, n);
+    const double r = scene.MarkerRadius;
     obstacles.push_back({at.X - r, at.Y - r, at.X + r, at.Y + r});
   }
   const double hr = HopNumberRadius(scene);
-  for (const Point& at : HopNumberPlaces(scene)) obstacles.push_back({at.X - hr, at.Y - hr, at.X + hr, at.Y + hr});
+  for (const Point& at : HopNumberPlaces(scene))
+    obstacles.push_back({at.X - hr, at.Y - hr, at.X + hr, at.Y + hr});
 
-  const std::vector<std::optional<Box>> placed =
-      PlaceLabels(wishes, obstacles, scene.Projection.Frame, scene.Request->Labels, 0.8 * scene.Scale);
+  const std::vector<std::optional<Box>> placed = PlaceLabels(
+      wishes, obstacles, scene.Projection.Frame, scene.Request->Labels, 0.8 * scene.Scale);
   for (std::size_t i = 0; i < placed.size(); ++i) {
     if (!placed[i]) {
       if (scene.Request->Labels != LabelMode::None) ++contents.LabelsLeftOut;
       continue;
     }
     const Box& b = *placed[i];
-    // A white halo keeps the call readable over lines and shading.
-    cairo_move_to(cr, b.Left, b.Top + fh.Ascent);
-    cairo_text_path(cr, texts[i].c_str());
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_set_line_width(cr, 1.6 * scene.Scale);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
+    // A light ground under the call keeps it readable over lines and shading.
+    cairo_rectangle(cr, b.Left - 0.4 * scene.Scale, b.Top, b.Width() + 0.8 * scene.Scale,
+                    b.Height());
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.75);
+    cairo_fill(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
     DrawText(cr, b.Left, b.Top + fh.Ascent, texts[i]);
     contents.Labels.push_back({order[i], texts[i], b.Left, b.Top, b.Right, b.Bottom});

@@ -33,7 +33,8 @@ namespace {
 double AspectOf(const GeoWindow& area) {
   const double middle_lat = (static_cast<double>(area.LatMin) + area.LatMax) / 2;
   const double squeeze = std::max(0.05, std::cos(middle_lat * std::numbers::pi / 180));
-  return (static_cast<double>(area.LonMax) - area.LonMin) * squeeze / (static_cast<double>(area.LatMax) - area.LatMin);
+  return (static_cast<double>(area.LonMax) - area.LonMin) * squeeze /
+         (static_cast<double>(area.LatMax) - area.LatMin);
 }
 
 }  // namespace
@@ -71,7 +72,8 @@ PageLayout LayOutPage(Paper paper, bool landscape, const GeoWindow& area) {
     page.Panel = {margin, page.Map.Bottom + label_band + gap, size.X - margin, size.Y - margin};
   } else {
     page.Map = {room.Left, room.Top, room.Left + width, room.Top + height};
-    page.Panel = {page.Map.Right + label_band + gap, page.Title.Bottom + 4, size.X - margin, size.Y - margin};
+    page.Panel = {page.Map.Right + label_band + gap, page.Title.Bottom + 4, size.X - margin,
+                  size.Y - margin};
   }
   page.PanelColumnWidth = std::min(page.Panel.Width(), 190 * page.Scale);
   page.PanelColumnGap = 12 * page.Scale;
@@ -83,14 +85,15 @@ ChartProjection FitArea(const GeoWindow& area, const Box& frame) {
   const double lat_min = area.LatMin, lat_max = area.LatMax;
   const double middle_lat = (lat_min + lat_max) / 2;
   const double squeeze = std::max(0.05, std::cos(middle_lat * std::numbers::pi / 180));
-  const double per_degree =
-      std::min(frame.Width() / ((lon_max - lon_min) * squeeze), frame.Height() / (lat_max - lat_min));
+  const double per_degree = std::min(frame.Width() / ((lon_max - lon_min) * squeeze),
+                                     frame.Height() / (lat_max - lat_min));
   const double lon_half = frame.Width() / (per_degree * squeeze) / 2;
   const double lat_half = frame.Height() / per_degree / 2;
   const double lon_centre = (lon_min + lon_max) / 2;
   ChartProjection p;
   p.Frame = frame;
-  p.Shown = {lon_centre - lon_half, lon_centre + lon_half, middle_lat - lat_half, middle_lat + lat_half};
+  p.Shown = {lon_centre - lon_half, lon_centre + lon_half, middle_lat - lat_half,
+             middle_lat + lat_half};
   p.PointsPerDegreeLon = per_degree * squeeze;
   p.PointsPerDegreeLat = per_degree;
   return p;

@@ -16,8 +16,12 @@ struct Box {
   double Left = 0, Top = 0, Right = 0, Bottom = 0;
   double Width() const { return Right - Left; }
   double Height() const { return Bottom - Top; }
-  bool Overlaps(const Box& o) const { return Left < o.Right && o.Left < Right && Top < o.Bottom && o.Top < Bottom; }
-  bool Inside(const Box& o) const { return Left >= o.Left && Right <= o.Right && Top >= o.Top && Bottom <= o.Bottom; }
+  bool Overlaps(const Box& o) const {
+    return Left < o.Right && o.Left < Right && Top < o.Bottom && o.Top < Bottom;
+  }
+  bool Inside(const Box& o) const {
+    return Left >= o.Left && Right <= o.Right && Top >= o.Top && Bottom <= o.Bottom;
+  }
 };
 
 struct PageLayout {

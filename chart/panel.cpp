@@ -1,11 +1,10 @@
-// The panel beside or below the map: legend with counts, scale bar, the
-// route table and the foot with the list's name and the date.
+// The panel beside or below the map: the legend with its counts, the scale
+// bar and the route table.
 #include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 #include <string>
 
@@ -14,7 +13,6 @@
 #include "chart/text.h"
 #include "digidb/digis.h"
 #include "digidb/kinds.h"
-#include "digidb/links.h"
 #include "geo/greatcircle.h"
 
 namespace kestrel {
@@ -25,7 +23,8 @@ namespace {
 // next column, and rows beyond the last column are not written.
 class PanelFlow {
  public:
-  PanelFlow(cairo_t* cr, const ChartScene& scene) : cr_(cr), scene_(scene), area_(scene.Page.Panel) {
+  PanelFlow(cairo_t* cr, const ChartScene& scene)
+      : cr_(cr), scene_(scene), area_(scene.Page.Panel) {
     const double s = scene.Scale;
     row_ = 11 * s;
     column_width_ = scene.Page.PanelColumnWidth;
@@ -47,19 +46,15 @@ class PanelFlow {
   }
 
   // A row of `rows` row heights; `draw` gets its top-left corner.
-  bool Row(const std::function<void(double x, double y)>& draw, double rows = 1) {
-    if (y_ + rows * row_ > area_.Bottom) {
+  void Row(const std::function<void(double x, double y)>& draw, double rows = 1) {
+    if (!full_ && y_ + rows * row_ > area_.Bottom) {
       x_ += column_width_ + scene_.Page.PanelColumnGap;
       y_ = area_.Top;
-      if (x_ + column_width_ > area_.Right + 0.5) {
-        full_ = true;
-        return false;
-      }
+      full_ = x_ + column_width_ > area_.Right + 0.5;
     }
-    if (full_) return false;
+    if (full_) return;
     draw(x_, y_);
     y_ += rows * row_;
-    return true;
   }
 
   // A heading kept in one column with the first `keep` rows under it.
@@ -73,8 +68,8 @@ class PanelFlow {
     });
   }
 
-  // A row with a sample of `sample_width` points on the left, text after it
-  // and a figure at the column's right end.
+  // A row with a sample (a marker or a line) on the left, text after it and a
+  // figure at the column's right end.
   void Entry(const std::function<void(double x, double mid)>& sample, const std::string& text,
              const std::string& figure = "") {
     Row([&](double x, double y) {
@@ -84,7 +79,8 @@ class PanelFlow {
       cairo_set_source_rgb(cr_, 0, 0, 0);
       const double baseline = y + row_ * 0.75;
       DrawText(cr_, x + (sample ? sample_width : 0), baseline, text);
-      if (!figure.empty()) DrawText(cr_, x + column_width_ - TextWidth(cr_, figure), baseline, figure);
+      if (!figure.empty())
+        DrawText(cr_, x + column_width_ - TextWidth(cr_, figure), baseline, figure);
     });
   }
 
@@ -100,7 +96,9 @@ class PanelFlow {
       SetChartFont(cr_, 7.5 * scene_.Scale, bold);
       cairo_set_source_rgb(cr_, 0, 0, 0);
       for (const Cell& cell : cells) {
-        const double at = cell.Right >= 0 ? x + column_width_ - cell.Right - TextWidth(cr_, cell.Text) : x + cell.Left;
+        const double at = cell.Right >= 0
+                              ? x + column_width_ - cell.Right - TextWidth(cr_, cell.Text)
+                              : x + cell.Left;
         DrawText(cr_, at, y + row_ * 0.75, cell.Text);
       }
     });
@@ -120,19 +118,6 @@ std::string Fixed(double value, int decimals) {
   return text;
 }
 
-}  // namespace
-
-std::string DateText(std::int64_t seconds) {
-  const std::time_t t = static_cast<std::time_t>(seconds);
-  std::tm tm{};
-  gmtime_r(&t, &tm);
-  char text[16];
-  std::strftime(text, sizeof text, "%Y-%m-%d", &tm);
-  return text;
-}
-
-namespace {
-
 // The longest length of 1, 2 or 5 times a power of ten km not above `km`.
 double RoundScaleKm(double km) {
   const double power = std::pow(10.0, std::floor(std::log10(km)));
@@ -145,7 +130,8 @@ double RoundScaleKm(double km) {
 void DrawScaleBar(cairo_t* cr, const ChartScene& scene, double x, double y, double width) {
   const double s = scene.Scale;
   // Along the parallel of the middle, where the projection keeps lengths.
-  const double km_per_point = EarthRadiusKm * std::acos(-1.0) / 180 / scene.Projection.PointsPerDegreeLat;
+  const double km_per_point =
+      EarthRadiusKm * std::acos(-1.0) / 180 / scene.Projection.PointsPerDegreeLat;
   const double km = RoundScaleKm(width * 0.8 * km_per_point);
   const double length = km / km_per_point;
   const double bar_top = y + 3 * s, bar_height = 3.5 * s;
@@ -173,7 +159,9 @@ void Legend(cairo_t* cr, const ChartScene& scene, const ChartContents& contents,
   const double s = scene.Scale;
   const ChartRequest& request = *scene.Request;
   auto marker = [&](KindClass kind, MarkerLook look) {
-    return [&, kind, look](double x, double mid) { DrawMarker(cr, kind, x + 8 * s, mid, scene.MarkerRadius, look); };
+    return [&, kind, look](double x, double mid) {
+      DrawMarker(cr, kind, x + 8 * s, mid, scene.MarkerRadius, look);
+    };
   };
   auto line = [&](std::function<void()> style) {
     return [&, style](double x, double mid) {
@@ -184,7 +172,9 @@ void Legend(cairo_t* cr, const ChartScene& scene, const ChartContents& contents,
       cairo_set_dash(cr, nullptr, 0, 0);
     };
   };
-  flow.Heading(request.Selection ? "Digipeaters on the " + request.Selection->Name : "Digipeaters in the area", 4);
+  flow.Heading(request.Selection ? "Digipeaters on the " + request.Selection->Name
+                                 : "Digipeaters in the area",
+               4);
   for (KindClass kind : {KindClass::TheNet, KindClass::FlexNet, KindClass::BBS, KindClass::Other}) {
     flow.Entry(marker(kind, MarkerLook::Normal), std::string(KindClassName(kind)),
                std::to_string(scene.KindCounts[static_cast<int>(kind)]));
@@ -195,7 +185,8 @@ void Legend(cairo_t* cr, const ChartScene& scene, const ChartContents& contents,
                std::to_string(scene.OutOfServiceCount));
   }
   if (request.Selection) {
-    flow.Entry(marker(KindClass::TheNet, MarkerLook::Faint), "Others, faint", std::to_string(scene.FaintCount));
+    flow.Entry(marker(KindClass::TheNet, MarkerLook::Faint), "Others, faint",
+               std::to_string(scene.FaintCount));
   }
 
   flow.Heading("Lines", 3);
@@ -239,7 +230,9 @@ void RouteTable(const ChartScene& scene, PanelFlow& flow) {
   const std::vector<std::int16_t>& route = scene.Request->Route;
   if (route.size() < 2) return;
   const double s = scene.Scale;
-  flow.Heading("Route " + ShownField(Digis[route.front()].Call) + " \u2013 " + ShownField(Digis[route.back()].Call), 3);
+  flow.Heading("Route " + ShownField(Digis[route.front()].Call) + " \u2013 " +
+                   ShownField(Digis[route.back()].Call),
+               3);
   using Cell = PanelFlow::Cell;
   auto call = [&](std::string text) { return Cell{std::move(text), 26 * s}; };
   auto km = [&](std::string text) { return Cell{std::move(text), 0, 48 * s}; };
@@ -261,12 +254,15 @@ void RouteTable(const ChartScene& scene, PanelFlow& flow) {
       hop_km = Fixed(length, 1);
     }
     if (k < first_rows || k == rows - 1) {
-      flow.Cells({Cell{k == 0 ? "" : std::to_string(k)}, call(ShownField(d.Call)), km(hop_km), mhz(ShownField(d.Frequency))});
+      flow.Cells({Cell{k == 0 ? "" : std::to_string(k)}, call(ShownField(d.Call)), km(hop_km),
+                  mhz(ShownField(d.Frequency))});
     } else if (k == first_rows) {
-      flow.Cells({Cell{"\u2026 " + std::to_string(rows - 1 - first_rows) + " hops not listed for lack of room"}});
+      flow.Cells({Cell{"\u2026 " + std::to_string(rows - 1 - first_rows) +
+                       " hops not listed for lack of room"}});
     }
   }
-  flow.Cells({Cell{"Total"}, call(std::to_string(route.size() - 1) + " hops"), km(Fixed(total, 1))}, true);
+  flow.Cells({Cell{"Total"}, call(std::to_string(route.size() - 1) + " hops"), km(Fixed(total, 1))},
+             true);
 }
 
 }  // namespace

@@ -46,6 +46,9 @@ ChartScene BuildScene(const ChartRequest& request) {
     if (request.Selection) scene.Selected[n] = OnSelection(*request.Selection, Digis[n].Frequency);
     scene.OutOfService[n] = static_cast<std::size_t>(n) < request.OutOfService.Digis.size() &&
                             request.OutOfService.Digis[n];
+    // A blank line of the list is no digipeater, wherever its empty
+    // locator puts it.
+    if (ShownField(Digis[n].Call).empty()) continue;
     if (!scene.Projection.Shows(Digis[n].Lon, Digis[n].Lat)) continue;
     scene.Shown.push_back(n);
     if (scene.Selected[n]) ++scene.KindCounts[static_cast<int>(ClassOfKind(Digis[n].Kind))];

@@ -5,8 +5,6 @@
 #include <cairo.h>
 
 #include <array>
-#include <cstdint>
-#include <string>
 #include <vector>
 
 #include "chart/chart.h"
@@ -44,9 +42,6 @@ void DrawCoasts(cairo_t* cr, const ChartScene& scene);
 void DrawLocatorGrid(cairo_t* cr, const ChartScene& scene);
 void DrawNetwork(cairo_t* cr, const ChartScene& scene, ChartContents& contents);
 void DrawLegendPanel(cairo_t* cr, const ChartScene& scene, const ChartContents& contents);
-
-// "YYYY-MM-DD" of a time in seconds since 1970 UTC.
-std::string DateText(std::int64_t seconds);
 
 // The whole chart on one page of `cr`.
 ChartContents DrawChart(cairo_t* cr, const ChartRequest& request);

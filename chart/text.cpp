@@ -1,6 +1,8 @@
 // The chart's font and the measuring of texts.
 #include "chart/text.h"
 
+#include <ctime>
+
 #include "platform/console.h"
 
 namespace kestrel {
@@ -33,6 +35,50 @@ void DrawText(cairo_t* cr, double x, double y, const std::string& text) {
   cairo_move_to(cr, x, y);
   cairo_show_text(cr, text.c_str());
   cairo_new_path(cr);
+}
+
+std::string WellFormedUtf8(const std::string& text) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    std::size_t length = byte < 0x80           ? 1
+                         : (byte >> 5) == 0x6  ? 2
+                         : (byte >> 4) == 0xE  ? 3
+                         : (byte >> 3) == 0x1E ? 4
+                                               : 0;
+    // Overlong forms and values past U+10FFFF start with these bytes.
+    if (byte == 0xC0 || byte == 0xC1 || byte > 0xF4) length = 0;
+    bool whole = length > 0 && i + length <= text.size();
+    for (std::size_t k = 1; whole && k < length; ++k)
+      whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+    if (whole && length == 3) {
+      const auto next = static_cast<unsigned char>(text[i + 1]);
+      whole =
+          !(byte == 0xE0 && next < 0xA0) && !(byte == 0xED && next >= 0xA0);  // overlong, surrogate
+    }
+    if (whole && length == 4) {
+      const auto next = static_cast<unsigned char>(text[i + 1]);
+      whole = !(byte == 0xF0 && next < 0x90) && !(byte == 0xF4 && next >= 0x90);
+    }
+    if (whole) {
+      out.append(text, i, length);
+      i += length;
+    } else {
+      out += "\xEF\xBF\xBD";
+      ++i;
+    }
+  }
+  return out;
+}
+
+std::string UtcText(std::int64_t seconds, const char* format) {
+  const std::time_t t = static_cast<std::time_t>(seconds);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char text[64];
+  std::strftime(text, sizeof text, format, &tm);
+  return text;
 }
 
 std::string ShownField(const std::string& cp437_field) {

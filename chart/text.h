@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <string>
 
 namespace kestrel {
@@ -21,6 +22,13 @@ FontHeight CurrentFontHeight(cairo_t* cr);
 
 // Writes `text` with its baseline's left end at (x, y).
 void DrawText(cairo_t* cr, double x, double y, const std::string& text);
+
+// `text` with every byte that starts no well-formed UTF-8 character replaced
+// by U+FFFD, so that a title or a file name of other bytes still draws.
+std::string WellFormedUtf8(const std::string& text);
+
+// A time in seconds since 1970 as UTC in a strftime format.
+std::string UtcText(std::int64_t seconds, const char* format);
 
 // A field of the list without its leading and trailing blanks, as UTF-8.
 std::string ShownField(const std::string& cp437_field);

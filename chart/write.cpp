@@ -5,6 +5,7 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 #include <fcntl.h>
+#include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +19,8 @@
 #include "chart/chart.h"
 #include "chart/page.h"
 #include "chart/scene.h"
+#include "chart/text.h"
+#include "digidb/digis.h"
 
 namespace kestrel {
 
@@ -25,12 +28,16 @@ namespace {
 
 enum class Format { Pdf, Svg, Png };
 
+// A PNG larger than this would take more than 400 MB while it is drawn.
+constexpr double MaxPngPixels = 100e6;
+
 bool FormatOf(const std::string& path, Format& format) {
   const std::size_t dot = path.find_last_of('.');
   const std::size_t slash = path.find_last_of('/');
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return false;
   std::string ext = path.substr(dot + 1);
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   if (ext == "pdf") {
     format = Format::Pdf;
   } else if (ext == "svg") {
@@ -65,15 +72,11 @@ cairo_status_t WriteBytes(void* closure, const unsigned char* data, unsigned int
 }
 
 std::string IsoDate(std::int64_t seconds) {
-  const std::time_t t = static_cast<std::time_t>(seconds);
-  std::tm tm{};
-  gmtime_r(&t, &tm);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm);
-  return text;
+  return UtcText(seconds, "%Y-%m-%dT%H:%M:%SZ");
 }
 
-cairo_status_t Render(const ChartRequest& request, Format format, Sink& sink, ChartContents& contents) {
+cairo_status_t Render(const ChartRequest& request, Format format, Sink& sink,
+                      ChartContents& contents) {
   const PageLayout page = LayOutPage(request.Paper, request.Landscape, request.Area);
   cairo_surface_t* surface = nullptr;
   double pixels_per_point = 1;
@@ -81,10 +84,13 @@ cairo_status_t Render(const ChartRequest& request, Format format, Sink& sink, Ch
     case Format::Pdf:
       surface = cairo_pdf_surface_create_for_stream(WriteBytes, &sink, page.Width, page.Height);
       cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "kestrel-chart");
-      cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, IsoDate(request.Date).c_str());
-      cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_MOD_DATE, IsoDate(request.Date).c_str());
+      cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE,
+                                     IsoDate(request.Date.value_or(0)).c_str());
+      cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_MOD_DATE,
+                                     IsoDate(request.Date.value_or(0)).c_str());
       if (!request.Title.empty()) {
-        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, request.Title.c_str());
+        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE,
+                                       WellFormedUtf8(request.Title).c_str());
       }
       break;
     case Format::Svg:
@@ -93,9 +99,9 @@ cairo_status_t Render(const ChartRequest& request, Format format, Sink& sink, Ch
       break;
     case Format::Png:
       pixels_per_point = request.Dpi / 72.0;
-      surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24,
-                                           static_cast<int>(std::ceil(page.Width * pixels_per_point)),
-                                           static_cast<int>(std::ceil(page.Height * pixels_per_point)));
+      surface = cairo_image_surface_create(
+          CAIRO_FORMAT_RGB24, static_cast<int>(std::ceil(page.Width * pixels_per_point)),
+          static_cast<int>(std::ceil(page.Height * pixels_per_point)));
       break;
   }
   cairo_t* cr = cairo_create(surface);
@@ -112,6 +118,15 @@ cairo_status_t Render(const ChartRequest& request, Format format, Sink& sink, Ch
   return status;
 }
 
+// cairo and fontconfig keep the fonts they found for the process's life;
+// with nothing of cairo left after a chart they are given back, so that a
+// program that draws a chart now and then does not carry them, and leak
+// checkers see nothing left.
+void ReleaseFontCaches() {
+  cairo_debug_reset_static_data();
+  FcFini();
+}
+
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
   if (slash == std::string::npos) return ".";
@@ -120,15 +135,40 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-bool WriteChart(const ChartRequest& request, const std::string& path, std::string& error, ChartContents* contents) {
+bool WriteChart(const ChartRequest& request, const std::string& path, std::string& error,
+                ChartContents* contents) {
   Format format;
   if (!FormatOf(path, format)) {
     error = path + ": unknown kind of file; the name must end in .pdf, .svg or .png";
     return false;
   }
-  if (format == Format::Png && !(request.Dpi >= 10 && request.Dpi <= 1200)) {
-    error = "the resolution must be from 10 to 1200 dpi";
+  const GeoWindow& a = request.Area;
+  if (!(a.LonMin < a.LonMax && a.LatMin < a.LatMax && a.LonMin >= -180 && a.LonMax <= 180 &&
+        a.LatMin >= -90 && a.LatMax <= 90)) {
+    error =
+        "the area must have west below east and south below north, within -180 to 180 and -90 to "
+        "90 degrees";
     return false;
+  }
+  for (std::int16_t n : request.Route) {
+    if (n < 1 || n > DigiCount) {
+      error = "the route names digipeater " + std::to_string(n) + ", which is not in the list";
+      return false;
+    }
+  }
+  if (format == Format::Png) {
+    if (!(request.Dpi >= 10 && request.Dpi <= 1200)) {
+      error = "the resolution must be from 10 to 1200 dpi";
+      return false;
+    }
+    const PageLayout page = LayOutPage(request.Paper, request.Landscape, request.Area);
+    const double pixels =
+        std::ceil(page.Width * request.Dpi / 72) * std::ceil(page.Height * request.Dpi / 72);
+    if (pixels > MaxPngPixels) {
+      error = "a PNG of this sheet at " + std::to_string(static_cast<int>(request.Dpi)) +
+              " dpi would have more than 100 million pixels; ask for fewer dpi or a PDF";
+      return false;
+    }
   }
   const std::string folder = FolderOf(path);
   std::string temporary = (folder == "/" ? "" : folder) + "/.kestrel-chart-XXXXXX";
@@ -138,9 +178,13 @@ bool WriteChart(const ChartRequest& request, const std::string& path, std::strin
     error = path + " cannot be written: " + std::strerror(errno);
     return false;
   }
+  ChartRequest dated = request;
+  if (!dated.Date) dated.Date = static_cast<std::int64_t>(std::time(nullptr));
   ChartContents drawn;
-  const cairo_status_t status = Render(request, format, sink, drawn);
-  if (sink.Error == 0 && status == CAIRO_STATUS_SUCCESS && ::fsync(sink.Fd) != 0) sink.Error = errno;
+  const cairo_status_t status = Render(dated, format, sink, drawn);
+  ReleaseFontCaches();
+  if (sink.Error == 0 && status == CAIRO_STATUS_SUCCESS && ::fsync(sink.Fd) != 0)
+    sink.Error = errno;
   if (::close(sink.Fd) != 0 && sink.Error == 0) sink.Error = errno;
   if (sink.Error == 0 && status == CAIRO_STATUS_SUCCESS) {
     // mkstemp makes the file private; a chart is an ordinary document.

@@ -26,7 +26,8 @@ ChartRequest ChartTest::Request() {
   return request;
 }
 
-std::string ChartTest::Write(const ChartRequest& request, const std::string& name, ChartContents& contents) {
+std::string ChartTest::Write(const ChartRequest& request, const std::string& name,
+                             ChartContents& contents) {
   const std::string path = dir_.File(name);
   std::string error;
   EXPECT_TRUE(WriteChart(request, path, error, &contents)) << error;

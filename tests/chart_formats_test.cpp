@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <regex>
 
@@ -18,17 +19,18 @@ namespace kestrel::test {
 namespace {
 
 // Four digipeaters of the four kinds inside 6..12 E, 50..54 N, one west of
-// it linked into it and one east of it linked to nothing. A and B list each
-// other; A lists C, D lists C and E lists D, each from one side only.
-const std::string FourKinds = DigiLine("DB0A", "JO31AA", "DB0B,DB0C", "", " 3") +
-                              DigiLine("DB0B", "JO32AA", "DB0A", "", " 1") +
-                              DigiLine("DB0C", "JO41AA", "", "", " 2") +
-                              DigiLine("DB0D", "JO42AA", "DB0C", "", " 0") +
-                              DigiLine("DB0E", "JO22AA", "DB0D", "", " 3") +
-                              DigiLine("DB0F", "JO72AA", "", "", " 1");
+// it linked into it and one east of it linked to nothing, and a line with a
+// locator but no call, which is no digipeater. A and B list each other; A
+// lists C, D lists C and E lists D, each from one side only.
+const std::string FourKinds =
+    DigiLine("DB0A", "JO31AA", "DB0B,DB0C", "", " 3") +
+    DigiLine("DB0B", "JO32AA", "DB0A", "", " 1") + DigiLine("DB0C", "JO41AA", "", "", " 2") +
+    DigiLine("DB0D", "JO42AA", "DB0C", "", " 0") + DigiLine("DB0E", "JO22AA", "DB0D", "", " 3") +
+    DigiLine("DB0F", "JO72AA", "", "", " 1") + DigiLine("", "JO31AB", "", "", " 3");
 
 bool SameColour(const SvgPath& p, const Colour& c) {
-  return std::abs(p.R - 100 * c.R) < 0.1 && std::abs(p.G - 100 * c.G) < 0.1 && std::abs(p.B - 100 * c.B) < 0.1;
+  return std::abs(p.R - 100 * c.R) < 0.1 && std::abs(p.G - 100 * c.G) < 0.1 &&
+         std::abs(p.B - 100 * c.B) < 0.1;
 }
 
 int FilledWith(const std::vector<SvgPath>& paths, const Colour& c) {
@@ -71,7 +73,8 @@ TEST_F(ChartFormatsTest, SvgOfTheSampleAgreesWithWhatTheChartSaysItDrew) {
   const std::vector<SvgPath> paths = ReadSvgPaths(Write(Request(), "europe.svg", contents));
   std::map<KindClass, int> expected;
   for (int n : contents.Markers) ++expected[ClassOfKind(Digis[n].Kind)];
-  for (auto [kind, count] : expected) EXPECT_EQ(FilledWith(paths, KindColour(kind)), count + 1) << KindClassName(kind);
+  for (auto [kind, count] : expected)
+    EXPECT_EQ(FilledWith(paths, KindColour(kind)), count + 1) << KindClassName(kind);
   EXPECT_EQ(LinkLines(paths, false) + LinkLines(paths, true), contents.LinksDrawn + 2);
   EXPECT_GT(contents.LinksDrawn, 500);
 }
@@ -83,17 +86,40 @@ TEST_F(ChartFormatsTest, PdfTextHoldsEveryCallPlacedAndTheLegend) {
   ASSERT_GT(contents.Labels.size(), 100u);
   // pdftotext joins calls that stand close on one line, so a call is looked
   // for as a part of the text.
-  for (const PlacedLabel& label : contents.Labels) EXPECT_NE(text.find(label.Text), std::string::npos) << label.Text;
+  for (const PlacedLabel& label : contents.Labels)
+    EXPECT_NE(text.find(label.Text), std::string::npos) << label.Text;
   EXPECT_GT(contents.LabelsLeftOut, 0);
   EXPECT_EQ(contents.Labels.size() + contents.LabelsLeftOut, contents.Markers.size());
   for (const char* legend : {"TheNet", "FlexNet", "BBS", "Other", "Link, listed by both sides",
-                             "Link, listed by one side only", "Left out for lack of room", "digimap.dat",
-                             "drawn 2026-01-01", "Packet-radio network", "km"}) {
+                             "Link, listed by one side only", "Left out for lack of room",
+                             "digimap.dat", "drawn 2026-01-01", "Packet-radio network", "km"}) {
     EXPECT_NE(text.find(legend), std::string::npos) << legend;
   }
   const std::string layout = PdfText(dir_.File("europe.pdf"), true);
-  EXPECT_TRUE(std::regex_search(layout, std::regex("Left out for lack of room +" + std::to_string(contents.LabelsLeftOut) + "\\b")))
+  EXPECT_TRUE(std::regex_search(layout, std::regex("Left out for lack of room +" +
+                                                   std::to_string(contents.LabelsLeftOut) + "\\b")))
       << layout;
+}
+
+TEST_F(ChartFormatsTest, ARequestTheChartCannotDrawFailsWithoutAFile) {
+  LoadList(FourKinds);
+  struct Case {
+    const char* what;
+    ChartRequest request;
+    std::string name;
+  };
+  Case cases[] = {{"empty area", Request(), "a.pdf"},
+                  {"route off the list", Request(), "b.pdf"},
+                  {"unknown format", Request(), "c.jpg"}};
+  cases[0].request.Area = {8.0L, 8.0L, 50.0L, 52.0L};
+  cases[1].request.Route = {1, 99};
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(WriteChart(c.request, dir_.File(c.name), error)) << c.what;
+    EXPECT_FALSE(error.empty()) << c.what;
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), {}), 1)
+      << "only digimap.dat";
 }
 
 // The PNG's pixels, or nothing when it cannot be read.
@@ -111,7 +137,8 @@ Pixels ReadPng(const std::string& path) {
     const int stride = cairo_image_surface_get_stride(s);
     const unsigned char* data = cairo_image_surface_get_data(s);
     for (int y = 0; y < p.Height; ++y) {
-      const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+      const auto* row =
+          reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
       p.Data.insert(p.Data.end(), row, row + p.Width);
     }
   }
@@ -128,12 +155,15 @@ TEST_F(ChartFormatsTest, PngAtFixedDpiMatchesTheReferenceImagePixelForPixel) {
   request.OutOfService.Digis.assign(DigiCount + 1, false);
   const int from = LookUpCall("PI1AMS").Digi, to = LookUpCall("DB0GOS").Digi;
   request.OutOfService.Digis[LookUpCall("PI1HOO").Digi] = true;
-  ASSERT_TRUE(FindRoute(static_cast<std::int16_t>(from), static_cast<std::int16_t>(to), &request.OutOfService));
+  ASSERT_TRUE(FindRoute(static_cast<std::int16_t>(from), static_cast<std::int16_t>(to),
+                        &request.OutOfService));
   request.Route.assign(RouteList.begin() + 1, RouteList.begin() + 1 + RouteLength);
   ChartContents contents;
   const std::string actual_path = Write(request, "benelux.png", contents);
-  const std::string reference_path = std::string(KESTREL_SOURCE_DIR) + "/tests/images/chart_benelux_route.png";
-  if (const char* update = std::getenv("KESTREL_UPDATE_IMAGES"); update && std::strcmp(update, "1") == 0) {
+  const std::string reference_path =
+      std::string(KESTREL_SOURCE_DIR) + "/tests/images/chart_benelux_route.png";
+  if (const char* update = std::getenv("KESTREL_UPDATE_IMAGES");
+      update && std::strcmp(update, "1") == 0) {
     ASSERT_TRUE(WriteFileBytes(reference_path, ReadFileBytes(actual_path)));
     return;
   }
@@ -146,7 +176,8 @@ TEST_F(ChartFormatsTest, PngAtFixedDpiMatchesTheReferenceImagePixelForPixel) {
     if (actual.Data[i] != reference.Data[i] && differing++ == 0) first = i;
   }
   if (differing > 0) {
-    const std::string kept = std::string(KESTREL_TEST_OUTPUT_DIR) + "/chart_benelux_route.actual.png";
+    const std::string kept =
+        std::string(KESTREL_TEST_OUTPUT_DIR) + "/chart_benelux_route.actual.png";
     WriteFileBytes(kept, ReadFileBytes(actual_path));
     ADD_FAILURE() << differing << " pixels differ, the first at (" << first % actual.Width << ", "
                   << first / actual.Width << "); the chart drawn is in " << kept;

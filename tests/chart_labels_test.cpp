@@ -12,9 +12,13 @@ namespace {
 
 constexpr Box Frame{0, 0, 200, 100};
 
-LabelWish WishAt(double x, double y) { return {{x, y}, 4, 30, 6, 2}; }
+LabelWish WishAt(double x, double y) {
+  return {{x, y}, 4, 30, 6, 2};
+}
 
-Box Around(double x, double y, double r) { return {x - r, y - r, x + r, y + r}; }
+Box Around(double x, double y, double r) {
+  return {x - r, y - r, x + r, y + r};
+}
 
 TEST(ChartLabelPlacementTest, TakesTheFirstFreePlaceOrLeavesTheLabelOut) {
   struct Case {
@@ -51,8 +55,10 @@ TEST(ChartLabelPlacementTest, EarlierLabelsWinAndTheModesDecideWhatIsLeftOut) {
   // Right, left and the four corners; above and below meet the corners.
   EXPECT_EQ(placed, 6);
   EXPECT_FALSE(automatic.back().has_value());
-  for (const auto& box : PlaceLabels(crowd, {}, Frame, LabelMode::All)) EXPECT_TRUE(box.has_value());
-  for (const auto& box : PlaceLabels(crowd, {}, Frame, LabelMode::None)) EXPECT_FALSE(box.has_value());
+  for (const auto& box : PlaceLabels(crowd, {}, Frame, LabelMode::All))
+    EXPECT_TRUE(box.has_value());
+  for (const auto& box : PlaceLabels(crowd, {}, Frame, LabelMode::None))
+    EXPECT_FALSE(box.has_value());
 }
 
 using ChartLabelsTest = ChartTest;
@@ -72,7 +78,8 @@ TEST_F(ChartLabelsTest, OnTheDenseEuropeChartNoLabelMeetsAnotherOrAMarker) {
       EXPECT_TRUE(box.Inside(scene.Projection.Frame)) << a.Text;
       for (std::size_t j = i + 1; j < contents.Labels.size(); ++j) {
         const PlacedLabel& b = contents.Labels[j];
-        EXPECT_FALSE(box.Overlaps({b.Left, b.Top, b.Right, b.Bottom})) << a.Text << " meets " << b.Text;
+        EXPECT_FALSE(box.Overlaps({b.Left, b.Top, b.Right, b.Bottom}))
+            << a.Text << " meets " << b.Text;
       }
       for (int n : scene.Shown) {
         const Point at = scene.Projection.At(Digis[n].Lon, Digis[n].Lat);

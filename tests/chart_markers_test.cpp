@@ -27,7 +27,8 @@ std::vector<bool> GreySilhouette(KindClass kind, MarkerLook look) {
   for (int y = 0; y < Size; ++y) {
     for (int x = 0; x < Size; ++x) {
       const auto pixel = reinterpret_cast<const std::uint32_t*>(data + y * stride)[x];
-      const double grey = 0.299 * ((pixel >> 16) & 0xff) + 0.587 * ((pixel >> 8) & 0xff) + 0.114 * (pixel & 0xff);
+      const double grey =
+          0.299 * ((pixel >> 16) & 0xff) + 0.587 * ((pixel >> 8) & 0xff) + 0.114 * (pixel & 0xff);
       ink.push_back(grey < 250);
     }
   }
@@ -46,14 +47,16 @@ double ShapeDifference(const std::vector<bool>& a, const std::vector<bool>& b) {
 }
 
 TEST(ChartMarkersTest, TheFourKindsDifferInShapeInGrey) {
-  const KindClass kinds[] = {KindClass::TheNet, KindClass::FlexNet, KindClass::BBS, KindClass::Other};
+  const KindClass kinds[] = {KindClass::TheNet, KindClass::FlexNet, KindClass::BBS,
+                             KindClass::Other};
   for (MarkerLook look : {MarkerLook::Normal, MarkerLook::Faint}) {
     std::vector<std::vector<bool>> shapes;
     for (KindClass kind : kinds) shapes.push_back(GreySilhouette(kind, look));
     for (std::size_t i = 0; i < shapes.size(); ++i) {
       for (std::size_t j = i + 1; j < shapes.size(); ++j) {
         EXPECT_GT(ShapeDifference(shapes[i], shapes[j]), 0.15)
-            << KindClassName(kinds[i]) << " and " << KindClassName(kinds[j]) << " look alike in grey";
+            << KindClassName(kinds[i]) << " and " << KindClassName(kinds[j])
+            << " look alike in grey";
       }
     }
   }

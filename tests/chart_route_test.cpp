@@ -23,11 +23,13 @@ struct TableRoute {
 std::string PanelText(const std::string& pdf, const PageLayout& page) {
   const auto whole = [](double v) { return std::to_string(static_cast<int>(v)); };
   std::string text;
-  for (double left = page.Panel.Left; left < page.Panel.Right; left += page.PanelColumnWidth + page.PanelColumnGap) {
-    const RunResult column = RunProgram("/usr/bin/env",
-                                        {"pdftotext", "-layout", "-x", whole(left), "-y", whole(page.Panel.Top), "-W",
-                                         whole(page.PanelColumnWidth + 1), "-H", whole(page.Panel.Height()), pdf, "-"},
-                                        ".");
+  for (double left = page.Panel.Left; left < page.Panel.Right;
+       left += page.PanelColumnWidth + page.PanelColumnGap) {
+    const RunResult column =
+        RunProgram("/usr/bin/env",
+                   {"pdftotext", "-layout", "-x", whole(left), "-y", whole(page.Panel.Top), "-W",
+                    whole(page.PanelColumnWidth + 1), "-H", whole(page.Panel.Height()), pdf, "-"},
+                   ".");
     EXPECT_EQ(column.status, 0) << column.err;
     text += column.out;
   }
@@ -61,7 +63,8 @@ TableRoute ToolRoute(const std::string& json) {
   TableRoute route;
   const std::regex call("\"call\":\"([^\"]*)\"");
   const std::string hops = json.substr(0, json.find("\"alternatives\""));
-  for (std::sregex_iterator it(hops.begin(), hops.end(), call), end; it != end; ++it) route.Calls.push_back((*it)[1]);
+  for (std::sregex_iterator it(hops.begin(), hops.end(), call), end; it != end; ++it)
+    route.Calls.push_back((*it)[1]);
   std::smatch km;
   if (std::regex_search(json, km, std::regex("\"distance_km\":([0-9.]+)"))) route.TotalKm = km[1];
   return route;
@@ -78,7 +81,8 @@ TEST(ChartRouteTest, TheRouteDrawnIsTheRouteOfTheRouteTool) {
       {"EA1RAG", "DB0BEG", "--avoid", "F6KNI"},
   };
   for (const std::vector<std::string>& ask : requests) {
-    const std::vector<std::string> ends(ask.begin(), ask.begin() + 2), avoid(ask.begin() + 2, ask.end());
+    const std::vector<std::string> ends(ask.begin(), ask.begin() + 2),
+        avoid(ask.begin() + 2, ask.end());
     std::vector<std::string> route_args = {"--json"};
     route_args.insert(route_args.end(), avoid.begin(), avoid.end());
     route_args.insert(route_args.end(), ends.begin(), ends.end());
@@ -103,12 +107,16 @@ TEST(ChartRouteTest, ATableWithoutRoomListsTheFirstHopsTheDestinationAndTheTotal
   TempDir dir;
   ASSERT_TRUE(CopySampleDigimap(dir.Path()));
   // 46 hops beside the map of an A4 sheet on its side.
-  const RunResult planned = RunProgram(KESTREL_ROUTE_EXE, {"--json", "EA1RAG", "DB0BEG", "--avoid", "F6KNI"}, dir.Path());
-  const RunResult drawn = RunProgram(
-      KESTREL_CHART_EXE, {"--landscape", "--route", "EA1RAG", "DB0BEG", "--avoid", "F6KNI", "-o", "r.pdf"}, dir.Path());
+  const RunResult planned =
+      RunProgram(KESTREL_ROUTE_EXE, {"--json", "EA1RAG", "DB0BEG", "--avoid", "F6KNI"}, dir.Path());
+  const RunResult drawn =
+      RunProgram(KESTREL_CHART_EXE,
+                 {"--landscape", "--route", "EA1RAG", "DB0BEG", "--avoid", "F6KNI", "-o", "r.pdf"},
+                 dir.Path());
   ASSERT_EQ(drawn.status, 0) << drawn.err;
   const TableRoute expected = ToolRoute(planned.out);
-  const TableRoute charted = ChartRoute(dir.File("r.pdf"), LayOutPage(Paper::A4, true, WindowOf(ViewRowForKey('0'))));
+  const TableRoute charted =
+      ChartRoute(dir.File("r.pdf"), LayOutPage(Paper::A4, true, WindowOf(ViewRowForKey('0'))));
   ASSERT_EQ(expected.Calls.size(), 47u);
   ASSERT_GT(charted.Calls.size(), 5u);
   const std::size_t listed = charted.Calls.size() - 2;  // before the note and the destination

@@ -21,14 +21,16 @@ RunResult Chart(const TempDir& dir, const std::vector<std::string>& args) {
 
 std::vector<std::string> FilesIn(const TempDir& dir) {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir.Path())) names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(dir.Path()))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
 
 // Two groups with no link between them.
-const std::string TwoIslands = DigiLine("DB0A", "JO51AA", "DB0B") + DigiLine("DB0B", "JO52AA", "DB0A") +
-                               DigiLine("DB0C", "JO61AA", "DB0D") + DigiLine("DB0D", "JO62AA", "DB0C");
+const std::string TwoIslands =
+    DigiLine("DB0A", "JO51AA", "DB0B") + DigiLine("DB0B", "JO52AA", "DB0A") +
+    DigiLine("DB0C", "JO61AA", "DB0D") + DigiLine("DB0D", "JO62AA", "DB0C");
 
 TEST(ChartToolTest, WritesTheChartAndSaysWhatItHolds) {
   TempDir dir;
@@ -43,7 +45,16 @@ TEST(ChartToolTest, WritesTheChartAndSaysWhatItHolds) {
   // Around DB0A: within 50 km only DB0A itself.
   const RunResult around = Chart(dir, {"--around", "db0a", "--radius", "50", "-o", "near.svg"});
   EXPECT_EQ(around.status, 0) << around.err;
-  EXPECT_EQ(around.out, "near.svg: 1 digipeaters, 1 links, 1 calls written\n");
+  EXPECT_EQ(around.out, "near.svg: 1 digipeater, 1 link, 1 call written\n");
+}
+
+TEST(ChartToolTest, ATitleOfOtherBytesThanUtf8StillDraws) {
+  TempDir dir;
+  ASSERT_TRUE(WriteFileBytes(dir.File("digimap.dat"), TwoIslands));
+  const RunResult r = Chart(dir, {"--title", "Caf\xE9 net", "-o", "chart.pdf"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  const RunResult text = RunProgram("/usr/bin/env", {"pdftotext", dir.File("chart.pdf"), "-"}, ".");
+  EXPECT_NE(text.out.find("Caf\xEF\xBF\xBD net"), std::string::npos) << text.out;
 }
 
 TEST(ChartToolTest, MistakesAreSaidWithStatusTwoAndLeaveNoFile) {
@@ -61,20 +72,25 @@ TEST(ChartToolTest, MistakesAreSaidWithStatusTwoAndLeaveNoFile) {
       {{"--bbox", "5,50,10", "-o", "c.pdf"}, "--bbox needs W,S,E,N"},
       {{"--bbox", "5,50,190,55", "-o", "c.pdf"}, "longitudes lie from -180 to 180"},
       {{"--view", "6", "-o", "c.pdf"}, "--view is a number from 0 to 5"},
-      {{"--view", "1", "--bbox", "5,50,10,55", "-o", "c.pdf"}, "give one of --view, --bbox and --around"},
+      {{"--view", "1", "--bbox", "5,50,10,55", "-o", "c.pdf"},
+       "give one of --view, --bbox and --around"},
       {{"--radius", "20", "-o", "c.pdf"}, "--radius goes with --around"},
       {{"--avoid", "DB0A", "-o", "c.pdf"}, "--avoid goes with --route"},
       {{"--paper", "A5", "-o", "c.pdf"}, "--paper is A4, A3, A2 or letter"},
       {{"--band", "11m", "-o", "c.pdf"}, "--band is one of 10m, 6m"},
       {{"--freq", "high", "-o", "c.pdf"}, "--freq is a frequency in MHz"},
       {{"--dpi", "5000", "-o", "c.png"}, "--dpi is a number from 10 to 1200"},
+      {{"--paper", "A2", "--dpi", "1200", "-o", "c.png"},
+       "would have more than 100 million pixels"},
       {{"--labels", "some", "-o", "c.pdf"}, "--labels is all, none or auto"},
       {{"--date", "1.1.2026", "-o", "c.pdf"}, "--date needs a date as YYYY-MM-DD"},
       {{"--colour", "-o", "c.pdf"}, "unknown option --colour"},
       {{"--view", "1"}, "-o FILE is needed"},
-      {{"-o", "chart.txt"}, "chart.txt: unknown kind of file; the name must end in .pdf, .svg or .png"},
+      {{"-o", "chart.txt"},
+       "chart.txt: unknown kind of file; the name must end in .pdf, .svg or .png"},
       {{"-o", "chart"}, "unknown kind of file"},
-      {{"-o", "missing/chart.pdf"}, "missing/chart.pdf cannot be written: No such file or directory"},
+      {{"-o", "missing/chart.pdf"},
+       "missing/chart.pdf cannot be written: No such file or directory"},
       {{"-o", "digimap.dat/chart.pdf"}, "cannot be written: Not a directory"},
       {{"--file", "other.dat", "-o", "c.pdf"}, "other.dat cannot be read"},
   };
@@ -110,8 +126,9 @@ TEST(ChartToolTest, TheSameRequestGivesTheSameBytesInEveryFormat) {
     for (int i = 0; i < 2; ++i) {
       const std::string name = "chart" + std::to_string(i) + "." + format;
       // The date from SOURCE_DATE_EPOCH when --date is not given.
-      const RunResult r = RunProgram("/usr/bin/env", {"SOURCE_DATE_EPOCH=1767225600", KESTREL_CHART_EXE, "--route",
-                                                      "DB0FLE", "DB0ZIT", "--band", "70cm", "-o", name},
+      const RunResult r = RunProgram("/usr/bin/env",
+                                     {"SOURCE_DATE_EPOCH=1767225600", KESTREL_CHART_EXE, "--route",
+                                      "DB0FLE", "DB0ZIT", "--band", "70cm", "-o", name},
                                      dir.Path());
       ASSERT_EQ(r.status, 0) << r.err;
       bytes[i] = ReadFileBytes(dir.File(name));
@@ -120,7 +137,8 @@ TEST(ChartToolTest, TheSameRequestGivesTheSameBytesInEveryFormat) {
     EXPECT_TRUE(bytes[0] == bytes[1]) << format << " differs between two runs";
   }
   const RunResult info = RunProgram("/usr/bin/env", {"pdfinfo", dir.File("chart0.pdf")}, ".");
-  EXPECT_NE(info.out.find("CreationDate:    Thu Jan  1 00:00:00 2026 UTC"), std::string::npos) << info.out;
+  EXPECT_NE(info.out.find("CreationDate:    Thu Jan  1 00:00:00 2026 UTC"), std::string::npos)
+      << info.out;
 }
 
 TEST(ChartToolTest, HelpAndVersion) {

@@ -10,7 +10,7 @@
 int main(int argc, char** argv) {
   using namespace kestrel;
   GuardStandardStreams();
-  const ChartRun run = RunChartTool(std::vector<std::string>(argv + 1, argv + argc));
+  const ToolRun run = RunChartTool(std::vector<std::string>(argv + 1, argv + argc));
   std::fwrite(run.Err.data(), 1, run.Err.size(), stderr);
   std::fwrite(run.Out.data(), 1, run.Out.size(), stdout);
   return FinishStandardStreams(run.Status);

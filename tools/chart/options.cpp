@@ -9,6 +9,7 @@
 
 #include "chart/bands.h"
 #include "geo/views.h"
+#include "tools/common/texts.h"
 
 namespace kestrel {
 
@@ -21,29 +22,21 @@ bool ParseNumber(const std::string& text, double& value) {
   return end == text.c_str() + text.size() && std::isfinite(value);
 }
 
-std::vector<std::string> SplitCommas(const std::string& text) {
-  std::vector<std::string> parts;
-  std::size_t begin = 0;
-  for (;;) {
-    const std::size_t comma = text.find(',', begin);
-    parts.push_back(text.substr(begin, comma - begin));
-    if (comma == std::string::npos) return parts;
-    begin = comma + 1;
-  }
-}
-
 GeoWindow ParseBox(const std::string& text) {
   const std::vector<std::string> parts = SplitCommas(text);
   double v[4];
-  const std::string bad = "--bbox needs W,S,E,N in degrees (west < east, south < north), not \"" + text + "\"";
+  const std::string bad =
+      "--bbox needs W,S,E,N in degrees (west < east, south < north), not \"" + text + "\"";
   if (parts.size() != 4) throw ChartUsageError{bad};
   for (int i = 0; i < 4; ++i) {
     if (!ParseNumber(parts[i], v[i])) throw ChartUsageError{bad};
   }
   const double west = v[0], south = v[1], east = v[2], north = v[3];
-  if (!(west < east && south < north)) throw ChartUsageError{bad};
+  if (!(west + 0.01 <= east && south + 0.01 <= north))
+    throw ChartUsageError{bad + "; at least 0.01 degrees each way"};
   if (west < -180 || east > 180 || south < -85 || north > 85) {
-    throw ChartUsageError{"--bbox: longitudes lie from -180 to 180, latitudes from -85 to 85: \"" + text + "\""};
+    throw ChartUsageError{"--bbox: longitudes lie from -180 to 180, latitudes from -85 to 85: \"" +
+                          text + "\""};
   }
   return {west, east, south, north};
 }
@@ -88,11 +81,13 @@ ChartOptions ParseChartOptions(const std::vector<std::string>& args) {
         if (i + 1 == args.size()) throw ChartUsageError{std::string(name) + " needs a value"};
         return args[++i];
       }
-      if (arg.size() > length && arg.compare(0, length, name) == 0 && arg[length] == '=') return arg.substr(length + 1);
+      if (arg.size() > length && arg.compare(0, length, name) == 0 && arg[length] == '=')
+        return arg.substr(length + 1);
       return std::nullopt;
     };
     auto one_area = [&](const char* name) {
-      if (area_given) throw ChartUsageError{std::string(name) + ": give one of --view, --bbox and --around"};
+      if (area_given)
+        throw ChartUsageError{std::string(name) + ": give one of --view, --bbox and --around"};
       area_given = true;
     };
     if (arg == "--help" || arg == "-h") {
@@ -148,22 +143,27 @@ ChartOptions ParseChartOptions(const std::vector<std::string>& args) {
     } else if (auto band = value("--band")) {
       if (o.Selection) throw ChartUsageError{"give one of --band and --freq, once"};
       o.Selection = BandNamed(*band);
-      if (!o.Selection) throw ChartUsageError{"--band is one of " + KnownBandNames() + ", not \"" + *band + "\""};
+      if (!o.Selection)
+        throw ChartUsageError{"--band is one of " + KnownBandNames() + ", not \"" + *band + "\""};
     } else if (auto freq = value("--freq")) {
       if (o.Selection) throw ChartUsageError{"give one of --band and --freq, once"};
       double mhz = 0;
-      if (!ParseNumber(*freq, mhz) || mhz <= 0) throw ChartUsageError{"--freq is a frequency in MHz, not \"" + *freq + "\""};
+      if (!ParseNumber(*freq, mhz) || mhz <= 0)
+        throw ChartUsageError{"--freq is a frequency in MHz, not \"" + *freq + "\""};
       o.Selection = SingleFrequency(mhz);
     } else if (auto date = value("--date")) {
       o.Date = ParseDate(*date);
     } else {
-      throw ChartUsageError{arg.size() > 1 && arg[0] == '-' ? "unknown option " + arg : "unexpected argument " + arg};
+      throw ChartUsageError{arg.size() > 1 && arg[0] == '-' ? "unknown option " + arg
+                                                            : "unexpected argument " + arg};
     }
   }
   if (o.Help || o.Version) return o;
-  if (o.Output.empty()) throw ChartUsageError{"-o FILE is needed: the chart's file, .pdf, .svg or .png"};
+  if (o.Output.empty())
+    throw ChartUsageError{"-o FILE is needed: the chart's file, .pdf, .svg or .png"};
   if (radius_given && !o.Around) throw ChartUsageError{"--radius goes with --around CALL"};
-  if (!o.Avoid.empty() && o.Route.empty()) throw ChartUsageError{"--avoid goes with --route FROM TO"};
+  if (!o.Avoid.empty() && o.Route.empty())
+    throw ChartUsageError{"--avoid goes with --route FROM TO"};
   return o;
 }
 

@@ -25,7 +25,8 @@ namespace {
 constexpr const char* Tool = "kestrel-chart";
 
 constexpr const char* Usage =
-    "usage: kestrel-chart [--file FILE] [--view N | --bbox W,S,E,N | --around CALL [--radius KM]]\n"
+    "usage: kestrel-chart [--file FILE]\n"
+    "                     [--view N | --bbox W,S,E,N | --around CALL [--radius KM]]\n"
     "                     [--paper A4|A3|A2|letter] [--landscape] [--dpi N] [--plain]\n"
     "                     [--title TEXT] [--labels auto|all|none] [--date YYYY-MM-DD]\n"
     "                     [--route FROM TO [--avoid CALL[,CALL...]]]\n"
@@ -44,11 +45,12 @@ constexpr const char* Help =
     "                    1 Germany, 2 Swiss/Austria, 3 France/Spain, 4 Benelux,\n"
     "                    5 England.\n"
     "--bbox W,S,E,N      the area between these longitudes and latitudes.\n"
-    "--around CALL       the area around a digipeater, --radius KM (default 100).\n"
-    "                    The area is widened to fill the paper.\n"
-    "--paper, --landscape  the sheet (default A4, upright); --dpi the PNG's\n"
-    "                    resolution (default 150).\n"
+    "--around CALL       the area within --radius KM (default 100) of a\n"
+    "                    digipeater.\n"
+    "--paper PAPER       the sheet, default A4 upright; --landscape on its side.\n"
+    "--dpi N             the resolution of a PNG (default 150).\n"
     "--plain             land and sea left white, for toner.\n"
+    "--title TEXT        the title (default \"Packet-radio network\").\n"
     "--labels MODE       auto: the calls that find room beside their marker\n"
     "                    (the legend counts those left out); all: every call,\n"
     "                    overlapping where it must; none: no calls.\n"
@@ -57,7 +59,8 @@ constexpr const char* Help =
     "                    listed in a table; --avoid CALLS keeps it off these\n"
     "                    digipeaters, which are drawn crossed out.\n"
     "--band BAND         only the digipeaters of a band (2m, 70cm, 23cm, ...) and\n"
-    "--freq MHZ          or of one frequency, and their links; the others faint.\n"
+    "                    their links in full, the others faint; --freq MHZ the\n"
+    "                    same for one frequency.\n"
     "--date DATE         the date on the chart; without it SOURCE_DATE_EPOCH when\n"
     "                    set, else today.\n"
     "\n"
@@ -67,8 +70,8 @@ constexpr const char* Help =
     "Exit status: 0 the chart written, 1 no route between the two calls, 2 a bad\n"
     "option, call, area or file; on a failure no file is left behind.\n";
 
-ChartRun Failed(const std::string& message) {
-  ChartRun run;
+ToolRun Failed(const std::string& message) {
+  ToolRun run;
   run.Status = ChartBadRequest;
   run.Err = std::string(Tool) + ": " + message + "\n";
   return run;
@@ -100,24 +103,29 @@ bool HoldsDigipeaters() {
   return false;
 }
 
+std::string Counted(std::size_t count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
 std::string Report(const ChartOptions& o, const ChartContents& c) {
-  std::string text = o.Output + ": " + std::to_string(c.Markers.size()) + " digipeaters, " +
-                     std::to_string(c.LinksDrawn) + " links";
+  std::string text = o.Output + ": " + Counted(c.Markers.size(), "digipeater", "digipeaters") +
+                     ", " + Counted(static_cast<std::size_t>(c.LinksDrawn), "link", "links");
   if (o.Labels != LabelMode::None) {
-    text += ", " + std::to_string(c.Labels.size()) + " calls written";
-    if (c.LabelsLeftOut > 0) text += ", " + std::to_string(c.LabelsLeftOut) + " left out for lack of room";
+    text += ", " + Counted(c.Labels.size(), "call", "calls") + " written";
+    if (c.LabelsLeftOut > 0)
+      text += ", " + std::to_string(c.LabelsLeftOut) + " left out for lack of room";
   }
   return text + "\n";
 }
 
 }  // namespace
 
-ChartRun RunChartTool(const std::vector<std::string>& args) {
+ToolRun RunChartTool(const std::vector<std::string>& args) {
   ChartOptions o;
   try {
     o = ParseChartOptions(args);
   } catch (const ChartUsageError& error) {
-    ChartRun run = Failed(error.Text);
+    ToolRun run = Failed(error.Text);
     run.Err += Usage;
     return run;
   }
@@ -127,7 +135,7 @@ ChartRun RunChartTool(const std::vector<std::string>& args) {
   try {
     ReadList(o.File, Tool);
   } catch (const FileError& failure) {
-    ChartRun run;
+    ToolRun run;
     run.Err = ListReadFailure(o.File, Tool, failure.Code) + "\n";
     return run;
   }
@@ -157,7 +165,9 @@ ChartRun RunChartTool(const std::vector<std::string>& args) {
       if (found.Digi == 0) return Failed("--route: " + found.Error);
       ends.push_back(found.Digi);
     }
-    if (ends[0] == ends[1]) return Failed(o.Route[0] + " and " + o.Route[1] + " name the same digipeater: a route needs two");
+    if (ends[0] == ends[1])
+      return Failed(o.Route[0] + " and " + o.Route[1] +
+                    " name the same digipeater: a route needs two");
     request.OutOfService.Digis.assign(DigiCount + 1, false);
     for (const std::string& typed : o.Avoid) {
       const CallLookup found = LookUpCall(typed);
@@ -169,13 +179,14 @@ ChartRun RunChartTool(const std::vector<std::string>& args) {
     }
     const PlannedRoute route = PlanRoute(ends[0], ends[1], request.OutOfService);
     if (!route.Found()) {
-      ChartRun run;
+      ToolRun run;
       run.Status = ChartNoRoute;
-      run.Err = std::string(Tool) + ": no route from " + TrimTrailingBlanks(Digis[ends[0]].Call) + " to " +
-                TrimTrailingBlanks(Digis[ends[1]].Call) + "; no chart written\n";
+      run.Err = std::string(Tool) + ": no route from " + TrimTrailingBlanks(Digis[ends[0]].Call) +
+                " to " + TrimTrailingBlanks(Digis[ends[1]].Call) + "; no chart written\n";
       return run;
     }
-    for (const RouteHop& hop : route.Hops) request.Route.push_back(static_cast<std::int16_t>(hop.Digi));
+    for (const RouteHop& hop : route.Hops)
+      request.Route.push_back(static_cast<std::int16_t>(hop.Digi));
   }
 
   std::string error;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/common/toolrun.h"
+
 namespace kestrel {
 
 // Exit statuses: the chart written; no route between the two calls; a bad
@@ -14,13 +16,7 @@ inline constexpr int ChartWritten = 0;
 inline constexpr int ChartNoRoute = 1;
 inline constexpr int ChartBadRequest = 2;
 
-struct ChartRun {
-  int Status = ChartBadRequest;
-  std::string Out;  // UTF-8
-  std::string Err;  // UTF-8
-};
-
 // `args` without the program name. Reads the list into the program's tables.
-ChartRun RunChartTool(const std::vector<std::string>& args);
+ToolRun RunChartTool(const std::vector<std::string>& args);
 
 }  // namespace kestrel

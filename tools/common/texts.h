@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace kestrel {
 
@@ -21,6 +22,8 @@ std::string XmlText(const std::string& cp437_text);
 // Control bytes as escapes ("\x1b"), so that no byte of a list or a sheet
 // can steer the terminal a message is read in.
 std::string WithControlsEscaped(const std::string& text);
+// The parts of a comma-separated list, empty parts included.
+std::vector<std::string> SplitCommas(const std::string& text);
 
 // A number with `decimals` places after the point.
 std::string JsonNumber(double value, int decimals);

@@ -11,6 +11,7 @@
 #include "digidb/digis.h"
 #include "platform/textfile.h"
 #include "tools/common/listread.h"
+#include "tools/common/texts.h"
 #include "digidb/typedcall.h"
 #include "tools/route/reports.h"
 
@@ -78,17 +79,6 @@ struct Options {
 struct UsageError {
   std::string Text;
 };
-
-std::vector<std::string> SplitCommas(const std::string& text) {
-  std::vector<std::string> parts;
-  std::size_t begin = 0;
-  for (;;) {
-    const std::size_t comma = text.find(',', begin);
-    parts.push_back(text.substr(begin, comma - begin));
-    if (comma == std::string::npos) return parts;
-    begin = comma + 1;
-  }
-}
 
 int ParseCount(const std::string& text) {
   if (text.empty() || text.size() > 4 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {

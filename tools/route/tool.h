@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/common/toolrun.h"
+
 namespace kestrel {
 
 // Exit statuses: a route, table or answer printed; no route; a bad call, a
@@ -14,11 +16,6 @@ inline constexpr int RoutePrinted = 0;
 inline constexpr int NoRouteFound = 1;
 inline constexpr int BadRequest = 2;
 
-struct ToolRun {
-  int Status = BadRequest;
-  std::string Out;  // UTF-8
-  std::string Err;  // UTF-8
-};
 
 // `args` without the program name. Reads the list into the program's tables.
 ToolRun RunRouteTool(const std::vector<std::string>& args);
