@@ -23,7 +23,12 @@ frequency, the route with the fewest hops between two digipeaters, six
 zoom regions, and the digipeaters under a mouse click.
 
 The package holds the window program with its menu entry, kestrel-headless
-(the same program driven by a script), and the list maintainers' tools
-kestrel-check and kestrel-route, with a sample network.")
+(the same program driven by a script), and the list maintainers' tools:
+kestrel-check (the list's mistakes), kestrel-route (routes, reach and weak
+points), kestrel-chart (a chart to print, as PDF, SVG or PNG),
+kestrel-export (GeoJSON, KML, CSV) and kestrel-import (a spreadsheet back
+into a list), with a sample network.")
+# The charts name DejaVu Sans; without it fontconfig draws them in another face.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-dejavu-core)
 set(CPACK_GENERATOR DEB)
 include(CPack)
