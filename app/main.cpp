@@ -1,12 +1,15 @@
-// KESTREL: the host reads its command line, the list is chosen, then the
-// program runs.
+// KESTREL: the host reads its command line, the switches are set and the list
+// is chosen, then the program runs.
 #include "app/listchoice.h"
 #include "app/program.h"
 #include "platform/console.h"
+#include "platform/extras.h"
 #include "platform/host.h"
 
 int main(int argc, char** argv) {
   kestrel::GuardStandardStreams();
-  kestrel::ChooseList(kestrel::host::Start(argc, argv));
+  const kestrel::ProgramArguments arguments = kestrel::host::Start(argc, argv);
+  kestrel::SetExtrasOn(arguments.Extras);
+  kestrel::ChooseList(arguments);
   kestrel::RunKestrel();
 }

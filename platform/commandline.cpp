@@ -41,8 +41,13 @@ std::vector<std::string> ReadCommandLine(int argc, char** argv, const CommandTex
 }
 
 bool TakeProgramOption(std::string_view option, ProgramArguments& arguments) {
-  if (option != "--desktop") return false;
-  arguments.DesktopStart = true;
+  if (option == "--desktop") {
+    arguments.DesktopStart = true;
+  } else if (option == "--extras") {
+    arguments.Extras = true;
+  } else {
+    return false;
+  }
   return true;
 }
 

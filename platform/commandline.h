@@ -20,11 +20,12 @@ struct CommandText {
 };
 
 // The operands and the program's own options, as far as they concern the
-// program above the host: which list to read and whether it was started from
-// the desktop menu.
+// program above the host: which list to read, whether it was started from
+// the desktop menu, and whether the extra commands are on.
 struct ProgramArguments {
   std::string ListFile;       // FILE as given; empty: digimap.dat in the current folder
   bool DesktopStart = false;  // --desktop
+  bool Extras = false;        // --extras
 };
 
 // Takes one option of the executable's own; false for one it does not know.
@@ -36,8 +37,8 @@ using OptionReader = std::function<bool(std::string_view)>;
 std::vector<std::string> ReadCommandLine(int argc, char** argv, const CommandText& text,
                                          std::size_t max_operands, const OptionReader& option);
 
-// The options both hosts take for the program itself (--desktop); false for
-// any other.
+// The options both hosts take for the program itself (--desktop, --extras);
+// false for any other.
 bool TakeProgramOption(std::string_view option, ProgramArguments& arguments);
 
 // "NAME: MESSAGE" and the usage on standard error, then the end with status 2.

@@ -5,8 +5,8 @@
 
 namespace kestrel {
 
-// Written once, by the command line, before the program starts; read by the
-// panel and the main loop.
+// Written once, by main() from the command line, before the program starts;
+// read by the panel and the main loop.
 bool ExtrasOn();
 void SetExtrasOn(bool on);
 

@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "platform/commandline.h"
-#include "platform/extras.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
@@ -146,9 +145,7 @@ ProgramArguments Start(int argc, char** argv) {
   ProgramArguments program;
   const std::vector<std::string> operands =
       ReadCommandLine(argc, argv, HeadlessCommand, 2, [&](std::string_view arg) {
-        if (arg == "--extras") {
-          SetExtrasOn(true);
-        } else if (arg == "--no-display") {
+        if (arg == "--no-display") {
           State.screen_available = false;
         } else if (arg == "--mouse=driver") {
           State.situation = MouseSituation::Driver;

@@ -14,7 +14,6 @@
 
 #include "platform/commandline.h"
 #include "platform/console.h"
-#include "platform/extras.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "platform/host_sdl_keys.h"
@@ -224,13 +223,8 @@ constexpr CommandText KestrelCommand{
 ProgramArguments Start(int argc, char** argv) {
   ProgramArguments program;
   const std::vector<std::string> operands =
-      ReadCommandLine(argc, argv, KestrelCommand, 1, [&](std::string_view arg) {
-        if (arg == "--extras") {
-          SetExtrasOn(true);
-          return true;
-        }
-        return TakeProgramOption(arg, program);
-      });
+      ReadCommandLine(argc, argv, KestrelCommand, 1,
+                      [&](std::string_view arg) { return TakeProgramOption(arg, program); });
   if (!operands.empty()) program.ListFile = operands[0];
   // Ctrl+C in the terminal stops the program outright; only the window's
   // close button takes the program's own way out.
