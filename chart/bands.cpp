@@ -1,31 +1,24 @@
-// The band plan's edges, in MHz.
+// The bands a chart can be limited to: the band plan of the list's readers,
+// named as users type them ("2m", "70cm").
 #include "chart/bands.h"
 
-#include <array>
 #include <cctype>
 #include <cstdio>
+
+#include "digidb/bands.h"
 
 namespace kestrel {
 
 namespace {
 
-struct Band {
-  const char* Name;
-  double Low, High;
-};
-
-constexpr std::array<Band, 10> Bands = {{
-    {"10m", 28.0, 29.7},
-    {"6m", 50.0, 54.0},
-    {"4m", 70.0, 70.5},
-    {"2m", 144.0, 146.0},
-    {"70cm", 430.0, 440.0},
-    {"23cm", 1240.0, 1300.0},
-    {"13cm", 2300.0, 2450.0},
-    {"9cm", 3400.0, 3475.0},
-    {"6cm", 5650.0, 5850.0},
-    {"3cm", 10000.0, 10500.0},
-}};
+// A band's name without its blank: "2 m" -> "2m".
+std::string TypedName(const BandRange& band) {
+  std::string name;
+  for (const char* c = band.Name; *c != '\0'; ++c) {
+    if (*c != ' ') name += *c;
+  }
+  return name;
+}
 
 }  // namespace
 
@@ -34,22 +27,17 @@ std::optional<FrequencySelection> BandNamed(const std::string& name) {
   for (char c : name) {
     if (c != ' ') key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   }
-  for (const Band& band : Bands) {
-    if (key == band.Name) {
-      std::string shown = band.Name;
-      shown.insert(shown.find_first_not_of("0123456789"), " ");
-      return FrequencySelection{shown + " band", band.Low, band.High};
-    }
+  for (const BandRange& band : AmateurBands()) {
+    if (key == TypedName(band)) return FrequencySelection{std::string(band.Name) + " band", band.LowMhz, band.HighMhz};
   }
   return std::nullopt;
 }
 
 std::string KnownBandNames() {
   std::string names;
-  for (const Band& band : Bands) names += (names.empty() ? "" : ", ") + std::string(band.Name);
+  for (const BandRange& band : AmateurBands()) names += (names.empty() ? "" : ", ") + TypedName(band);
   return names;
 }
-
 FrequencySelection SingleFrequency(double mhz) {
   char name[48];
   std::snprintf(name, sizeof name, "%.3f MHz", mhz);

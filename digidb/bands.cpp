@@ -9,11 +9,6 @@ namespace kestrel {
 
 namespace {
 
-struct BandRange {
-  double LowMhz, HighMhz;
-  const char* Name;
-};
-
 constexpr BandRange Bands[] = {
     {28.0, 29.7, "10 m"},      {50.0, 54.0, "6 m"},       {70.0, 70.5, "4 m"},
     {144.0, 148.0, "2 m"},     {222.0, 225.0, "1.25 m"},  {420.0, 450.0, "70 cm"},
@@ -22,6 +17,8 @@ constexpr BandRange Bands[] = {
 };
 
 }  // namespace
+
+std::span<const BandRange> AmateurBands() { return Bands; }
 
 Band BandOf(const std::string& frequency) {
   constexpr int Count = static_cast<int>(std::size(Bands));

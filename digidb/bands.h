@@ -2,9 +2,19 @@
 // digipeaters of a network by band.
 #pragma once
 
+#include <span>
 #include <string>
 
 namespace kestrel {
+
+// One band of the plan: its edges in MHz, both inside, and its name ("2 m").
+struct BandRange {
+  double LowMhz, HighMhz;
+  const char* Name;
+};
+
+// The bands from the lowest up.
+std::span<const BandRange> AmateurBands();
 
 struct Band {
   int Rank;          // bands from the lowest up; then other frequencies, then none
