@@ -65,6 +65,9 @@ struct ChartRequest {
   bool Plain = false;  // land and sea left white
   LabelMode Labels = LabelMode::Auto;
   std::optional<FrequencySelection> Selection;
+  // Whether a file already at the path is replaced; false leaves it alone
+  // (the chart is then not written), also one that appears meanwhile.
+  bool Replace = true;
 };
 
 // A label written on the chart: the call (UTF-8) and its box in points from

@@ -4,13 +4,9 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
-#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <ctime>
@@ -21,6 +17,7 @@
 #include "chart/scene.h"
 #include "chart/text.h"
 #include "digidb/digis.h"
+#include "platform/newfile.h"
 
 namespace kestrel {
 
@@ -50,24 +47,15 @@ bool FormatOf(const std::string& path, Format& format) {
   return true;
 }
 
-// The bytes cairo writes, into an open file; the first failure is kept.
+// The bytes cairo writes, into the new file; the first failure is kept.
 struct Sink {
-  int Fd = -1;
+  NewFile& File;
   int Error = 0;
 };
 
 cairo_status_t WriteBytes(void* closure, const unsigned char* data, unsigned int length) {
   Sink& sink = *static_cast<Sink*>(closure);
-  while (length > 0 && sink.Error == 0) {
-    const ssize_t written = ::write(sink.Fd, data, length);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      sink.Error = errno;
-      break;
-    }
-    data += written;
-    length -= static_cast<unsigned int>(written);
-  }
+  if (sink.Error == 0) sink.Error = sink.File.Write(data, length);
   return sink.Error == 0 ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
@@ -127,12 +115,6 @@ void ReleaseFontCaches() {
   FcFini();
 }
 
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 }  // namespace
 
 bool WriteChart(const ChartRequest& request, const std::string& path, std::string& error,
@@ -170,34 +152,24 @@ bool WriteChart(const ChartRequest& request, const std::string& path, std::strin
       return false;
     }
   }
-  const std::string folder = FolderOf(path);
-  std::string temporary = (folder == "/" ? "" : folder) + "/.kestrel-chart-XXXXXX";
-  Sink sink;
-  sink.Fd = ::mkstemp(temporary.data());
-  if (sink.Fd < 0) {
-    error = path + " cannot be written: " + std::strerror(errno);
+  NewFile file(path);
+  if (file.Error() != 0) {
+    error = path + " cannot be written: " + std::strerror(file.Error());
     return false;
   }
+  Sink sink{file};
   ChartRequest dated = request;
   if (!dated.Date) dated.Date = static_cast<std::int64_t>(std::time(nullptr));
   ChartContents drawn;
   const cairo_status_t status = Render(dated, format, sink, drawn);
   ReleaseFontCaches();
-  if (sink.Error == 0 && status == CAIRO_STATUS_SUCCESS && ::fsync(sink.Fd) != 0)
-    sink.Error = errno;
-  if (::close(sink.Fd) != 0 && sink.Error == 0) sink.Error = errno;
   if (sink.Error == 0 && status == CAIRO_STATUS_SUCCESS) {
-    // mkstemp makes the file private; a chart is an ordinary document.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::chmod(temporary.c_str(), 0666 & ~mask);
-    if (::rename(temporary.c_str(), path.c_str()) == 0) {
+    sink.Error = file.PutInPlace(request.Replace);
+    if (sink.Error == 0) {
       if (contents) *contents = std::move(drawn);
       return true;
     }
-    sink.Error = errno;
   }
-  ::unlink(temporary.c_str());
   if (sink.Error != 0) {
     error = path + " cannot be written: " + std::strerror(sink.Error);
   } else {

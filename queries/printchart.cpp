@@ -67,6 +67,7 @@ void PrintChart() {
   request.Date = static_cast<std::int64_t>(now);
   request.OutOfService = UserOutOfService;
   request.Route = LastRoute;
+  request.Replace = false;
   const std::string name = FreeChartName(now);
   std::string error = "every name " + ChartFileName(now) + " to -" +
                       std::to_string(MostNumberedNames) + " is taken";

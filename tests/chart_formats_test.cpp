@@ -122,6 +122,20 @@ TEST_F(ChartFormatsTest, ARequestTheChartCannotDrawFailsWithoutAFile) {
       << "only digimap.dat";
 }
 
+TEST_F(ChartFormatsTest, WithoutReplaceAnExistingFileStaysAsItWas) {
+  LoadList(FourKinds);
+  ASSERT_TRUE(WriteFileBytes(dir_.File("kept.pdf"), "an earlier chart"));
+  ChartRequest request = Request();
+  request.Replace = false;
+  std::string error;
+  EXPECT_FALSE(WriteChart(request, dir_.File("kept.pdf"), error));
+  EXPECT_NE(error.find("File exists"), std::string::npos) << error;
+  EXPECT_EQ(ReadFileBytes(dir_.File("kept.pdf")), "an earlier chart");
+  EXPECT_TRUE(WriteChart(request, dir_.File("new.pdf"), error)) << error;
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), {}), 3)
+      << "digimap.dat, kept.pdf and new.pdf, no temporary file";
+}
+
 // The PNG's pixels, or nothing when it cannot be read.
 struct Pixels {
   int Width = 0, Height = 0;

@@ -11,10 +11,10 @@
 #include "digidb/digifile.h"
 #include "platform/commandline.h"
 #include "platform/console.h"
+#include "platform/newfile.h"
 #include "tools/check/checks.h"
 #include "tools/common/listread.h"
 #include "tools/common/texts.h"
-#include "tools/import/newfile.h"
 #include "tools/import/sheet.h"
 
 namespace {
