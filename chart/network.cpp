@@ -13,7 +13,7 @@
 #include "chart/text.h"
 #include "digidb/digis.h"
 #include "digidb/kinds.h"
-#include "geo/greatcircle.h"
+#include "digidb/routeplan.h"
 
 namespace kestrel {
 
@@ -74,11 +74,7 @@ void DrawRoute(cairo_t* cr, const ChartScene& scene, ChartContents& contents) {
   path();
   SetRouteLine(cr, scene);
   cairo_stroke(cr);
-  for (std::size_t k = 1; k < route.size(); ++k) {
-    const Digipeater& a = Digis[route[k - 1]];
-    const Digipeater& b = Digis[route[k]];
-    contents.RouteKm += GreatCircleKm(a.Lat, a.Lon, b.Lat, b.Lon);
-  }
+  contents.RouteKm = MeasureRoute(route).TotalKm;
 }
 
 void DrawHopNumbers(cairo_t* cr, const ChartScene& scene) {

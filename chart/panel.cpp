@@ -13,6 +13,7 @@
 #include "chart/text.h"
 #include "digidb/digis.h"
 #include "digidb/kinds.h"
+#include "digidb/routeplan.h"
 #include "geo/greatcircle.h"
 
 namespace kestrel {
@@ -243,16 +244,10 @@ void RouteTable(const ChartScene& scene, PanelFlow& flow) {
   const int room = flow.RowsLeft() - 1;  // the total's row
   const int rows = static_cast<int>(route.size());
   const int first_rows = rows <= room ? rows : std::max(0, room - 2);
-  double total = 0;
+  const PlannedRoute measured = MeasureRoute(route);
   for (int k = 0; k < rows; ++k) {
     const Digipeater& d = Digis[route[k]];
-    std::string hop_km;
-    if (k > 0) {
-      const Digipeater& before = Digis[route[k - 1]];
-      const double length = GreatCircleKm(before.Lat, before.Lon, d.Lat, d.Lon);
-      total += length;
-      hop_km = Fixed(length, 1);
-    }
+    const std::string hop_km = k == 0 ? "" : Fixed(measured.Hops[k].Km, 1);
     if (k < first_rows || k == rows - 1) {
       flow.Cells({Cell{k == 0 ? "" : std::to_string(k)}, call(ShownField(d.Call)), km(hop_km),
                   mhz(ShownField(d.Frequency))});
@@ -261,7 +256,7 @@ void RouteTable(const ChartScene& scene, PanelFlow& flow) {
                        " hops not listed for lack of room"}});
     }
   }
-  flow.Cells({Cell{"Total"}, call(std::to_string(route.size() - 1) + " hops"), km(Fixed(total, 1))},
+  flow.Cells({Cell{"Total"}, call(std::to_string(route.size() - 1) + " hops"), km(Fixed(measured.TotalKm, 1))},
              true);
 }
 

@@ -13,6 +13,7 @@
 #include "digidb/digis.h"
 #include "digidb/routeplan.h"
 #include "digidb/typedcall.h"
+#include "geo/greatcircle.h"
 #include "platform/textfile.h"
 #include "tools/chart/options.h"
 #include "tools/common/listread.h"
@@ -90,7 +91,7 @@ std::int64_t ChartDate(const ChartOptions& o) {
 // The area within `km` of a digipeater.
 GeoWindow AroundDigi(int digi, double km) {
   const double lat = Digis[digi].Lat, lon = Digis[digi].Lon;
-  const double dlat = km / (6371.0 * std::numbers::pi / 180);
+  const double dlat = km / (EarthRadiusKm * std::numbers::pi / 180);
   const double dlon = dlat / std::max(0.05, std::cos(lat * std::numbers::pi / 180));
   return {std::max(-180.0, lon - dlon), std::min(180.0, lon + dlon), std::max(-85.0, lat - dlat),
           std::min(85.0, lat + dlat)};
