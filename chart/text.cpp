@@ -41,27 +41,9 @@ std::string WellFormedUtf8(const std::string& text) {
   std::string out;
   std::size_t i = 0;
   while (i < text.size()) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    std::size_t length = byte < 0x80           ? 1
-                         : (byte >> 5) == 0x6  ? 2
-                         : (byte >> 4) == 0xE  ? 3
-                         : (byte >> 3) == 0x1E ? 4
-                                               : 0;
-    // Overlong forms and values past U+10FFFF start with these bytes.
-    if (byte == 0xC0 || byte == 0xC1 || byte > 0xF4) length = 0;
-    bool whole = length > 0 && i + length <= text.size();
-    for (std::size_t k = 1; whole && k < length; ++k)
-      whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-    if (whole && length == 3) {
-      const auto next = static_cast<unsigned char>(text[i + 1]);
-      whole =
-          !(byte == 0xE0 && next < 0xA0) && !(byte == 0xED && next >= 0xA0);  // overlong, surrogate
-    }
-    if (whole && length == 4) {
-      const auto next = static_cast<unsigned char>(text[i + 1]);
-      whole = !(byte == 0xF0 && next < 0x90) && !(byte == 0xF4 && next >= 0x90);
-    }
-    if (whole) {
+    const std::size_t length =
+        static_cast<unsigned char>(text[i]) < 0x80 ? 1 : Utf8CharacterLength(text, i);
+    if (length > 0) {
       out.append(text, i, length);
       i += length;
     } else {

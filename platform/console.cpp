@@ -51,6 +51,10 @@ std::size_t Utf8CharacterLength(const std::string& text, std::size_t i) {
   for (std::size_t k = 1; k < length; ++k) {
     if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 0;
   }
+  // Overlong forms, surrogates and values past U+10FFFF.
+  const auto next = static_cast<unsigned char>(text[i + 1]);
+  if ((lead == 0xE0 && next < 0xA0) || (lead == 0xED && next >= 0xA0)) return 0;
+  if ((lead == 0xF0 && next < 0x90) || (lead == 0xF4 && next >= 0x90)) return 0;
   return length;
 }
 

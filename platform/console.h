@@ -29,7 +29,8 @@ std::string Utf8ToCp437(const std::string& utf8_text);
 
 // The length of the well-formed UTF-8 character at `i`, or 0 when the byte
 // there starts none (a stray continuation byte, a bad lead byte, a lead byte
-// whose continuation bytes are missing).
+// whose continuation bytes are missing, an overlong form, a surrogate, a value
+// past U+10FFFF).
 std::size_t Utf8CharacterLength(const std::string& text, std::size_t i);
 
 }  // namespace kestrel

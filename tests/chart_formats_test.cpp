@@ -10,6 +10,7 @@
 #include <regex>
 
 #include "chart/markers.h"
+#include "chart/text.h"
 #include "chart_fixture.h"
 #include "digidb/digis.h"
 #include "digidb/typedcall.h"
@@ -134,6 +135,24 @@ TEST_F(ChartFormatsTest, WithoutReplaceAnExistingFileStaysAsItWas) {
   EXPECT_TRUE(WriteChart(request, dir_.File("new.pdf"), error)) << error;
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), {}), 3)
       << "digimap.dat, kept.pdf and new.pdf, no temporary file";
+}
+
+// A title or file name of other bytes still draws: what is no well-formed
+// UTF-8 becomes U+FFFD byte by byte, the rest is kept.
+TEST(ChartTextTest, BytesOfNoWellFormedCharacterBecomeReplacementCharacters) {
+  const std::string R = "\xEF\xBF\xBD";
+  const struct {
+    std::string in, out;
+  } cases[] = {
+      {"M\xC3\xBCnchen \xE2\x82\xAC \xF0\x9F\x93\xA1", "M\xC3\xBCnchen \xE2\x82\xAC \xF0\x9F\x93\xA1"},
+      {"a\xFC" "b", "a" + R + "b"},                // a code page 437 byte
+      {"\xC0\xAF", R + R},                          // overlong '/'
+      {"\xE0\x80\xAF", R + R + R},                 // overlong, three bytes
+      {"\xED\xA0\x80", R + R + R},                 // a surrogate
+      {"\xF4\x90\x80\x80", R + R + R + R},        // past U+10FFFF
+      {"\xE2\x82", R + R},                          // cut short
+  };
+  for (const auto& c : cases) EXPECT_EQ(WellFormedUtf8(c.in), c.out) << c.in;
 }
 
 // The PNG's pixels, or nothing when it cannot be read.
