@@ -3,6 +3,7 @@
 
 #include <ctime>
 
+#include "digidb/digifile.h"
 #include "platform/console.h"
 
 namespace kestrel {
@@ -63,11 +64,6 @@ std::string UtcText(std::int64_t seconds, const char* format) {
   return text;
 }
 
-std::string ShownField(const std::string& cp437_field) {
-  const std::size_t first = cp437_field.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  const std::size_t last = cp437_field.find_last_not_of(' ');
-  return Cp437ToUtf8(cp437_field.substr(first, last - first + 1));
-}
+std::string ShownField(const std::string& cp437_field) { return Cp437ToUtf8(Trimmed(cp437_field)); }
 
 }  // namespace kestrel

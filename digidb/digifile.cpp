@@ -45,4 +45,10 @@ std::string TrimTrailingBlanks(const std::string& field) {
   return end == std::string::npos ? std::string() : field.substr(0, end + 1);
 }
 
+std::string Trimmed(const std::string& field) {
+  const std::string right = TrimTrailingBlanks(field);
+  const std::size_t begin = right.find_first_not_of(' ');
+  return begin == std::string::npos ? std::string() : right.substr(begin);
+}
+
 }  // namespace kestrel

@@ -42,5 +42,7 @@ std::string LineDescription(const std::string& line);
 
 // A blank-padded field without its trailing blanks, for showing it in a message.
 std::string TrimTrailingBlanks(const std::string& field);
+// A field without its leading and trailing blanks.
+std::string Trimmed(const std::string& field);
 
 }  // namespace kestrel

@@ -1,19 +1,12 @@
-// Trimmed fields, JSON strings and XML text from code page 437 texts,
-// fixed-point numbers.
+// JSON strings and XML text from code page 437 texts, fixed-point numbers,
+// messages.
 #include "tools/common/texts.h"
 
 #include <cstdio>
 
-#include "digidb/digifile.h"
 #include "platform/console.h"
 
 namespace kestrel {
-
-std::string Trimmed(const std::string& text) {
-  const std::string right = TrimTrailingBlanks(text);
-  const std::size_t begin = right.find_first_not_of(' ');
-  return begin == std::string::npos ? std::string() : right.substr(begin);
-}
 
 std::string JsonText(const std::string& cp437_text) {
   std::string out = "\"";

@@ -1,14 +1,10 @@
-// Texts the tools write: fields without their blanks, JSON strings and numbers,
-// XML text.
+// Texts the tools write: JSON strings and numbers, XML text, messages.
 #pragma once
 
 #include <string>
 #include <vector>
 
 namespace kestrel {
-
-// A field of the list without its leading and trailing blanks.
-std::string Trimmed(const std::string& text);
 
 // A code page 437 text as a JSON string, converted to UTF-8, with quotes,
 // backslashes and control characters escaped.

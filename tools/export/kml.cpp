@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "digidb/bands.h"
+#include "digidb/digifile.h"
 #include "digidb/digis.h"
 #include "digidb/kinds.h"
 #include "digidb/listline.h"
