@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "digidb/digifile.h"
-#include "platform/console.h"
+#include "runtime/console.h"
 
 namespace kestrel {
 

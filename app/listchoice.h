@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/commandline.h"
+#include "app/arguments.h"
 
 namespace kestrel {
 

@@ -8,9 +8,9 @@
 #include "app/listchoice.h"
 #include "digidb/digifile.h"
 #include "mouse/cursor.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/runtime.h"
+#include "machine/graphics.h"
+#include "machine/keyboard.h"
+#include "runtime/runtime.h"
 
 namespace kestrel {
 

@@ -2,7 +2,7 @@
 // reads the console there, so the screen says it before the program ends.
 #pragma once
 
-#include "platform/textfile.h"
+#include "runtime/textfile.h"
 
 namespace kestrel {
 

@@ -4,11 +4,11 @@
 #include "app/listfailure.h"
 #include "app/mainloop.h"
 #include "app/startup.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/runtime.h"
-#include "platform/textfile.h"
+#include "runtime/console.h"
+#include "machine/graphics.h"
+#include "machine/keyboard.h"
+#include "runtime/runtime.h"
+#include "runtime/textfile.h"
 
 namespace kestrel {
 

@@ -8,8 +8,8 @@
 #include "map/view.h"
 #include "mouse/cursor.h"
 #include "mouse/mouse.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "machine/graphics.h"
+#include "machine/keyboard.h"
 #include "screen/layout.h"
 
 namespace kestrel {

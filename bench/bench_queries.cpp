@@ -7,7 +7,7 @@
 #include "digidb/route.h"
 #include "map/view.h"
 #include "max_network.h"
-#include "platform/textfile.h"
+#include "runtime/textfile.h"
 #include "queries/autorouting.h"
 #include "queries/findcall.h"
 #include "queries/findfrequency.h"

@@ -10,7 +10,7 @@
 #include "map/markers.h"
 #include "map/view.h"
 #include "max_network.h"
-#include "platform/textfile.h"
+#include "runtime/textfile.h"
 #include "queries/findcall.h"
 #include "queries/findfrequency.h"
 #include "queries/identify.h"

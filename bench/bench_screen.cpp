@@ -12,7 +12,7 @@
 #include "map/view.h"
 #include "mouse/cursor.h"
 #include "mouse/mouse.h"
-#include "platform/graphics.h"
+#include "machine/graphics.h"
 
 namespace kestrel::bench {
 

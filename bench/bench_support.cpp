@@ -17,9 +17,9 @@
 #include "map/view.h"
 #include "max_network.h"
 #include "mouse/mouse.h"
-#include "platform/graphics.h"
-#include "platform/host_headless.h"
-#include "platform/keyboard.h"
+#include "machine/graphics.h"
+#include "hosts/host_headless.h"
+#include "machine/keyboard.h"
 #include "queries/autorouting.h"
 #include "screen/layout.h"
 

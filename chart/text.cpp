@@ -4,7 +4,7 @@
 #include <ctime>
 
 #include "digidb/digifile.h"
-#include "platform/console.h"
+#include "runtime/console.h"
 
 namespace kestrel {
 

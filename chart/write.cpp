@@ -17,7 +17,7 @@
 #include "chart/scene.h"
 #include "chart/text.h"
 #include "digidb/digis.h"
-#include "platform/newfile.h"
+#include "runtime/newfile.h"
 
 namespace kestrel {
 

@@ -4,7 +4,7 @@
 find_file(KESTREL_FONT8X8_SOURCE SDL2_gfxPrimitives_font.h PATH_SUFFIXES SDL2 REQUIRED)
 find_file(KESTREL_TRIPLEX_SOURCE rowmant.jhf PATHS /usr/share/hershey-fonts REQUIRED)
 
-add_executable(kestrel_fontgen ${CMAKE_SOURCE_DIR}/tools/fontgen/fontgen.cpp)
+add_executable(kestrel_fontgen ${PROJECT_SOURCE_DIR}/scripts/fontgen/fontgen.cpp)
 
 set(KESTREL_FONT_DIR ${CMAKE_BINARY_DIR}/generated)
 add_custom_command(
@@ -19,5 +19,6 @@ add_custom_command(
   COMMAND kestrel_fontgen stroke ${KESTREL_TRIPLEX_SOURCE} ${KESTREL_FONT_DIR}/triplex_data.inc
   DEPENDS kestrel_fontgen ${KESTREL_TRIPLEX_SOURCE}
   COMMENT "Converting the triplex font")
-target_sources(kestrel_core PRIVATE
+target_sources(kestrel_machine PRIVATE
   ${KESTREL_FONT_DIR}/font8x8_data.inc ${KESTREL_FONT_DIR}/triplex_data.inc)
+target_include_directories(kestrel_machine PRIVATE ${KESTREL_FONT_DIR})

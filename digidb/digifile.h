@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/textfile.h"
+#include "runtime/textfile.h"
 
 namespace kestrel {
 

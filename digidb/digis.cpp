@@ -5,7 +5,7 @@
 
 #include "digidb/digifile.h"
 #include "digidb/locator.h"
-#include "platform/textfile.h"
+#include "runtime/textfile.h"
 
 namespace kestrel {
 

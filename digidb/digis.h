@@ -6,7 +6,7 @@
 #include <string>
 
 #include "digidb/capacities.h"
-#include "platform/real.h"
+#include "runtime/real.h"
 
 namespace kestrel {
 

@@ -9,7 +9,7 @@
 #include "digidb/digifile.h"
 #include "digidb/digis.h"
 #include "digidb/linklist.h"
-#include "platform/textfile.h"
+#include "runtime/textfile.h"
 
 namespace kestrel {
 

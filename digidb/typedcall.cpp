@@ -8,7 +8,7 @@
 #include "digidb/digifile.h"
 #include "digidb/digis.h"
 #include "digidb/locator.h"
-#include "platform/console.h"
+#include "runtime/console.h"
 
 namespace kestrel {
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "platform/real.h"
+#include "runtime/real.h"
 
 namespace kestrel {
 

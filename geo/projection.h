@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/real.h"
+#include "runtime/real.h"
 
 namespace kestrel {
 

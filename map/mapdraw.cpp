@@ -10,10 +10,9 @@
 #include "map/markers.h"
 #include "map/view.h"
 #include "mouse/cursor.h"
-#include "platform/extras.h"
-#include "platform/graphics.h"
-#include "platform/graphics_memo.h"
-#include "platform/runtime.h"
+#include "machine/graphics.h"
+#include "machine/graphics_memo.h"
+#include "runtime/runtime.h"
 #include "screen/layout.h"
 #include "screen/panel.h"
 
@@ -51,7 +50,7 @@ DrawingInputs MapInputs() {
   DrawingInputs in = {ViewWindow.LonMin, ViewWindow.LonMax, ViewWindow.LatMin, ViewWindow.LatMax,
                       static_cast<long double>(FreeMemory()), static_cast<long double>(DigiCount),
                       static_cast<long double>(LinkCount), static_cast<long double>(FillSeeds.SeedCount),
-                      static_cast<long double>(ExtrasOn())};
+                      static_cast<long double>(PanelShowsExtras())};
   for (int j = 1; j <= FillSeeds.SeedCount; ++j) {
     in.push_back(FillSeeds.Seeds[j].x);
     in.push_back(FillSeeds.Seeds[j].y);

@@ -10,7 +10,7 @@
 #include "digidb/links.h"
 #include "digidb/outofservice.h"
 #include "map/view.h"
-#include "platform/graphics.h"
+#include "machine/graphics.h"
 #include "screen/layout.h"
 #include "screen/numberfield.h"
 

@@ -7,7 +7,7 @@
 
 #include "geo/projection.h"
 #include "geo/views.h"
-#include "platform/real.h"
+#include "runtime/real.h"
 
 namespace kestrel {
 

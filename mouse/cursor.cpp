@@ -4,9 +4,9 @@
 #include "mouse/cursor.h"
 
 #include "mouse/mousestate.h"
-#include "platform/graphics.h"
-#include "platform/mousedriver.h"
-#include "platform/runtime.h"
+#include "machine/graphics.h"
+#include "machine/mousedriver.h"
+#include "runtime/runtime.h"
 
 namespace kestrel {
 

@@ -9,7 +9,7 @@
 #include "digidb/outofservice.h"
 #include "digidb/route.h"
 #include "map/markers.h"
-#include "platform/graphics.h"
+#include "machine/graphics.h"
 #include "queries/lastroute.h"
 #include "queries/searchkey.h"
 #include "queries/service.h"

@@ -6,7 +6,7 @@
 #include "digidb/digifile.h"
 #include "digidb/digis.h"
 #include "map/markers.h"
-#include "platform/textfile.h"
+#include "runtime/textfile.h"
 #include "queries/searchkey.h"
 #include "screen/layout.h"
 #include "screen/status.h"

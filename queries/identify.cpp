@@ -8,8 +8,8 @@
 #include "digidb/digis.h"
 #include "map/markers.h"
 #include "map/view.h"
-#include "platform/graphics.h"
-#include "platform/textfile.h"
+#include "machine/graphics.h"
+#include "runtime/textfile.h"
 #include "screen/layout.h"
 #include "screen/status.h"
 

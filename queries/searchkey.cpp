@@ -2,7 +2,7 @@
 #include "queries/searchkey.h"
 
 #include "digidb/locator.h"
-#include "platform/graphics.h"
+#include "machine/graphics.h"
 #include "screen/entry.h"
 #include "screen/layout.h"
 #include "screen/status.h"

@@ -8,7 +8,7 @@
 #include "digidb/outofservice.h"
 #include "map/mapdraw.h"
 #include "map/markers.h"
-#include "platform/scancodes.h"
+#include "machine/scancodes.h"
 #include "queries/searchkey.h"
 #include "screen/status.h"
 

@@ -1,10 +1,10 @@
 // Text entry on the graphics screen: echo, Backspace, Enter and Esc.
 #include "screen/entry.h"
 
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/runtime.h"
-#include "platform/scancodes.h"
+#include "machine/graphics.h"
+#include "machine/keyboard.h"
+#include "runtime/runtime.h"
+#include "machine/scancodes.h"
 
 namespace kestrel {
 

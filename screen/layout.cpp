@@ -1,7 +1,7 @@
 // Screen geometry and colours, and opening the graphics display.
 #include "screen/layout.h"
 
-#include "platform/graphics.h"
+#include "machine/graphics.h"
 
 namespace kestrel {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/graphics.h"
+#include "machine/graphics.h"
 #include "screen/layout.h"
 #include "screen/status.h"
 

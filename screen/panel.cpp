@@ -7,9 +7,8 @@
 #include "digidb/capacities.h"
 #include "digidb/digis.h"
 #include "digidb/links.h"
-#include "platform/extras.h"
-#include "platform/graphics.h"
-#include "platform/runtime.h"
+#include "machine/graphics.h"
+#include "runtime/runtime.h"
 #include "screen/layout.h"
 
 namespace kestrel {
@@ -58,8 +57,10 @@ constexpr std::array<PanelText, 2> ExtrasTexts = {{
     {120, "F8=Route list"},
 }};
 
+bool ExtrasShown = false;
+
 const char* TextInForce(const PanelText& t) {
-  if (ExtrasOn()) {
+  if (ExtrasShown) {
     for (const PanelText& e : ExtrasTexts) {
       if (e.y == t.y) return e.text;
     }
@@ -110,5 +111,8 @@ void DrawPanel() {
     OutTextXY(s.PanelX, legend[k].y, legend[k].text);
   }
 }
+
+void SetPanelExtras(bool shown) { ExtrasShown = shown; }
+bool PanelShowsExtras() { return ExtrasShown; }
 
 }  // namespace kestrel

@@ -1,8 +1,8 @@
 // The status line and the strip eraser.
 #include "screen/status.h"
 
-#include "platform/graphics.h"
-#include "platform/runtime.h"
+#include "machine/graphics.h"
+#include "runtime/runtime.h"
 #include "screen/layout.h"
 
 namespace kestrel {

@@ -19,7 +19,7 @@
 #include "map/markers.h"
 #include "map/view.h"
 #include "map_fixture.h"
-#include "platform/textfile.h"
+#include "runtime/textfile.h"
 
 namespace kestrel::test {
 namespace {

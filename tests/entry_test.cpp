@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "map_fixture.h"
-#include "platform/runtime.h"
+#include "runtime/runtime.h"
 #include "screen/status.h"
 
 namespace kestrel {

@@ -13,7 +13,7 @@
 #include "digidb/kinds.h"
 #include "digidb/links.h"
 #include "digidb_fixture.h"
-#include "platform/console.h"
+#include "runtime/console.h"
 #include "python_rows.h"
 #include "test_support.h"
 

@@ -7,7 +7,7 @@
 #include <regex>
 
 #include "extras_fixture.h"
-#include "platform/graphics.h"
+#include "machine/graphics.h"
 #include "queries/printchart.h"
 #include "screen/layout.h"
 

@@ -2,7 +2,7 @@
 // map put back pixel for pixel; the plain answer when there is no route yet.
 #include <cstdio>
 
-#include "platform/extras.h"
+#include "app/extras.h"
 #include "queries/routelist.h"
 #include "query_fixture.h"
 #include "reference_image.h"

@@ -4,7 +4,7 @@
 #include "extras_fixture.h"
 #include "map/mapdraw.h"
 #include "map/markers.h"
-#include "platform/keyboard.h"
+#include "machine/keyboard.h"
 #include "queries/lastroute.h"
 
 namespace kestrel::test {

@@ -1,7 +1,7 @@
 // The source folders are floors: a file includes headers of its own folder
-// and of the floors below it, never of a floor above. tools/, bench/ and
-// tests/ sit on top side by side; they use the whole program but not each
-// other. Includes are "folder/file.h" from the source root; an include
+// and of the floors below it, never of a floor above or beside it. On top of
+// the program stand the user's tools and the developer's scripts, then the
+// benchmarks, then the tests. Includes are "folder/file.h" from the source root; an include
 // without a folder (same-folder headers, the generated font tables) and
 // system includes are not checked.
 #include <gtest/gtest.h>
@@ -26,19 +26,24 @@ struct Floor {
 
 // Lowest first. Folders on the same level may not include each other.
 constexpr Floor kFloors[] = {
-    {"platform", 0},
+    {"runtime", 0},
     {"geo", 1},
+    {"machine", 1},
     {"digidb", 2},
     {"chart", 3},
-    {"mouse", 4},
-    {"screen", 5},
-    {"map", 6},
-    {"queries", 7},
-    {"app", 8},
-    // On top, side by side.
+    {"mouse", 3},
+    {"screen", 4},
+    {"map", 5},
+    {"queries", 6},
+    {"app", 7},
+    // Linked with main() alone; nothing of the program includes them.
+    {"hosts", 8},
+    // The user's programs and the developer's, on the whole program.
     {"tools", 9},
-    {"bench", 9},
-    {"tests", 9},
+    {"scripts", 9},
+    // The benchmarks may time a tool's work; the tests may test anything.
+    {"bench", 10},
+    {"tests", 11},
 };
 
 const Floor* FindFloor(std::string_view folder) {

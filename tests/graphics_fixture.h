@@ -8,8 +8,8 @@
 #include <set>
 #include <utility>
 
-#include "platform/graphics.h"
-#include "platform/host_headless.h"
+#include "machine/graphics.h"
+#include "hosts/host_headless.h"
 #include "program_fixture.h"
 
 namespace kestrel::test {

@@ -1,7 +1,7 @@
 // Remembered drawings: put back only when the screen, the display settings
 // and the inputs are those the drawing started from, and then exactly as the
 // drawing left them.
-#include "platform/graphics_memo.h"
+#include "machine/graphics_memo.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "platform/graphics.h"
-#include "platform/host_headless.h"
-#include "platform/keyboard.h"
-#include "platform/mousedriver.h"
-#include "platform/palette.h"
+#include "machine/graphics.h"
+#include "hosts/host_headless.h"
+#include "machine/keyboard.h"
+#include "machine/mousedriver.h"
+#include "machine/palette.h"
 #include "program_end.h"
 #include "program_fixture.h"
 #include "small_network.h"

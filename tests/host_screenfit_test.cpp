@@ -1,7 +1,7 @@
 // Whole-number fitting of the screen into a window and the pointer's way back.
 #include <gtest/gtest.h>
 
-#include "platform/screenfit.h"
+#include "hosts/screenfit.h"
 
 namespace kestrel {
 namespace {

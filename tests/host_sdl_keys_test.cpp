@@ -1,6 +1,6 @@
 // The window's key translation, key by key, with SDL's own key and modifier
 // constants; the expected codes are the PC's, written out as numbers.
-#include "platform/host_sdl_keys.h"
+#include "hosts/host_sdl_keys.h"
 
 #include <gtest/gtest.h>
 

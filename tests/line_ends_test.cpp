@@ -9,7 +9,7 @@
 #include "digidb/digifile.h"
 #include "digidb/digis.h"
 #include "digidb_fixture.h"
-#include "platform/textfile.h"
+#include "runtime/textfile.h"
 
 namespace kestrel {
 namespace {

@@ -1,7 +1,7 @@
 // The link table built from the link lists of the list file.
 #include "digidb/links.h"
-#include "platform/runtime.h"
-#include "platform/textfile.h"
+#include "runtime/runtime.h"
+#include "runtime/textfile.h"
 
 #include <gtest/gtest.h>
 

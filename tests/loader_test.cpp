@@ -6,7 +6,7 @@
 #include "digidb/digifile.h"
 #include "digidb/digis.h"
 #include "digidb_fixture.h"
-#include "platform/runtime.h"
+#include "runtime/runtime.h"
 
 namespace kestrel {
 namespace {

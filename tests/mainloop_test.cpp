@@ -7,7 +7,7 @@
 #include "map/markers.h"
 #include "font_text.h"
 #include "map_fixture.h"
-#include "platform/textfile.h"
+#include "runtime/textfile.h"
 #include "small_network.h"
 #include "test_support.h"
 

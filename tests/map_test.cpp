@@ -4,7 +4,7 @@
 
 
 #include "geo/outline.h"
-#include "platform/runtime.h"
+#include "runtime/runtime.h"
 #include "map_fixture.h"
 
 namespace kestrel {

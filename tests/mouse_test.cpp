@@ -7,9 +7,9 @@
 
 #include "mouse/cursor.h"
 #include "mouse/mouse.h"
-#include "platform/host_headless.h"
-#include "platform/mousedriver.h"
-#include "platform/runtime.h"
+#include "hosts/host_headless.h"
+#include "machine/mousedriver.h"
+#include "runtime/runtime.h"
 #include "program_end.h"
 #include "program_fixture.h"
 #include "small_network.h"

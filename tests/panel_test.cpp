@@ -9,7 +9,7 @@
 
 #include "font_text.h"
 #include "map_fixture.h"
-#include "platform/runtime.h"
+#include "runtime/runtime.h"
 
 namespace kestrel {
 namespace {

@@ -2,7 +2,7 @@
 // turns every program end into a ProgramEnd exception.
 #include "program_end.h"
 
-#include "platform/runtime.h"
+#include "runtime/runtime.h"
 
 namespace kestrel {
 

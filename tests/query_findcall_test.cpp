@@ -1,5 +1,5 @@
 // F4: the call search over the re-read file.
-#include "platform/textfile.h"
+#include "runtime/textfile.h"
 #include "queries/findcall.h"
 #include "query_fixture.h"
 

@@ -9,9 +9,9 @@
 #include "digidb/links.h"
 #include "map/markers.h"
 #include "map/view.h"
-#include "platform/graphics.h"
-#include "platform/host_headless.h"
-#include "platform/keyboard.h"
+#include "machine/graphics.h"
+#include "hosts/host_headless.h"
+#include "machine/keyboard.h"
 #include "queries/autorouting.h"
 #include "screen/layout.h"
 

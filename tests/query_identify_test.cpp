@@ -6,7 +6,7 @@
 #include "digidb/locator.h"
 #include "geo/views.h"
 #include "map/view.h"
-#include "platform/graphics.h"
+#include "machine/graphics.h"
 #include "queries/identify.h"
 #include "query_fixture.h"
 #include "screen/layout.h"

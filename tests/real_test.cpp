@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "platform/real.h"
+#include "runtime/real.h"
 #include "program_end.h"
 
 namespace kestrel {

@@ -20,14 +20,14 @@ class SampleTest : public test::DigiDbTest {};
 TEST_F(SampleTest, CommittedFileIsWhatTheGeneratorWrites) {
   const std::string made = dir_.File("made.dat");
   const test::RunResult run = test::RunProgram(
-      KESTREL_PYTHON, {std::string(KESTREL_SOURCE_DIR) + "/tools/make_sample_network.py", made},
+      KESTREL_PYTHON, {std::string(KESTREL_SOURCE_DIR) + "/scripts/make_sample_network.py", made},
       dir_.Path());
   ASSERT_EQ(0, run.status) << run.out << run.err;
   const std::string committed =
       test::ReadFileBytes(std::string(KESTREL_SOURCE_DIR) + "/sample/digimap.dat");
   ASSERT_FALSE(committed.empty());
   EXPECT_TRUE(test::ReadFileBytes(made) == committed)
-      << "sample/digimap.dat is not what tools/make_sample_network.py writes";
+      << "sample/digimap.dat is not what scripts/make_sample_network.py writes";
 }
 
 TEST_F(SampleTest, CheckFindsNoErrorAndOnlyTheThreeIslands) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host_headless.h"
+#include "hosts/host_headless.h"
 #include "test_support.h"
 
 namespace kestrel::test {

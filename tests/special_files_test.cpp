@@ -10,8 +10,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/runtime.h"
-#include "platform/textfile.h"
+#include "runtime/runtime.h"
+#include "runtime/textfile.h"
 #include "queries/findcall.h"
 #include "queries/findfrequency.h"
 #include "queries/identify.h"

@@ -1,6 +1,6 @@
 // Sequential text files: line ends, Ctrl-Z, field reads and the error numbers
 // of failed opens and reads.
-#include "platform/textfile.h"
+#include "runtime/textfile.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime.h"
+#include "runtime/runtime.h"
 #include "test_support.h"
 
 namespace kestrel {

@@ -16,8 +16,8 @@
 #include "fuzz_support.h"
 #include "map/markers.h"
 #include "map/view.h"
-#include "platform/graphics.h"
-#include "platform/host_headless.h"
+#include "machine/graphics.h"
+#include "hosts/host_headless.h"
 #include "program_end.h"
 #include "screen/layout.h"
 

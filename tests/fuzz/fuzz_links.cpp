@@ -9,7 +9,7 @@
 #include "digidb/links.h"
 #include "digidb/route.h"
 #include "fuzz_support.h"
-#include "platform/textfile.h"
+#include "runtime/textfile.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "digidb/digifile.h"
 #include "digidb/digis.h"
 #include "fuzz_support.h"
-#include "platform/textfile.h"
+#include "runtime/textfile.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "digidb/typedcall.h"
 #include "digidb/weakpoints.h"
 #include "fuzz_support.h"
-#include "platform/textfile.h"
+#include "runtime/textfile.h"
 
 namespace {
 

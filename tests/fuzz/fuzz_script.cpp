@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "platform/host_headless.h"
+#include "hosts/host_headless.h"
 #include "program_end.h"
 
 namespace {

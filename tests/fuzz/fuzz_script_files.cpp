@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "platform/host_headless.h"
+#include "hosts/host_headless.h"
 
 namespace {
 

@@ -12,7 +12,7 @@ cd "$here"
 seconds=${FUZZ_SECONDS:-60}
 targets=(fuzz_loader fuzz_links fuzz_draw fuzz_script fuzz_route fuzz_script_files fuzz_queries fuzz_tools fuzz_import)
 
-tools/configure.sh fuzz || exit 1
+scripts/configure.sh fuzz || exit 1
 cmake --build --preset fuzz --target "${targets[@]}" >/dev/null || {
   echo "fuzz: build failed" >&2
   exit 1

@@ -29,11 +29,11 @@ MUTATIONS = [
     ("a sea seed moved onto land (view 4)", "geo/views.cpp",
      "{'4', 2.0L, 8.0L, 49.0L, 54.0L, 1, {{{Z, 1, Z, 1}}}}",
      "{'4', 2.0L, 8.0L, 49.0L, 54.0L, 1, {{{Z, 1, Z, 300}}}}"),
-    ("one glyph of the 8x8 font changed ('e', one row)", "platform/graphics_text.cpp",
+    ("one glyph of the 8x8 font changed ('e', one row)", "machine/graphics_text.cpp",
      "      std::uint8_t bits = Font8x8Rows[glyph + static_cast<std::size_t>(row)];\n",
      "      std::uint8_t bits = Font8x8Rows[glyph + static_cast<std::size_t>(row)];\n"
      "      if (glyph == 8 * std::size_t{'e'} && row == 3) bits ^= 0x18;\n"),
-    ("the 8x8 font upside down", "platform/graphics_text.cpp",
+    ("the 8x8 font upside down", "machine/graphics_text.cpp",
      "Font8x8Rows[glyph + static_cast<std::size_t>(row)]",
      "Font8x8Rows[glyph + static_cast<std::size_t>(7 - row)]"),
     ("a panel text changed by one character", "screen/panel.cpp",

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/console.h"
+#include "runtime/console.h"
 #include "tools/chart/tool.h"
 
 int main(int argc, char** argv) {

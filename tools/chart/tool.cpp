@@ -14,7 +14,7 @@
 #include "digidb/routeplan.h"
 #include "digidb/typedcall.h"
 #include "geo/greatcircle.h"
-#include "platform/textfile.h"
+#include "runtime/textfile.h"
 #include "tools/chart/options.h"
 #include "tools/common/listread.h"
 #include "tools/common/texts.h"

@@ -8,8 +8,8 @@
 
 #include "digidb/digifile.h"
 #include "tools/check/checks.h"
-#include "platform/commandline.h"
-#include "platform/console.h"
+#include "runtime/commandline.h"
+#include "runtime/console.h"
 #include "tools/common/listread.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "digidb/digifile.h"
 #include "digidb/digis.h"
 #include "digidb/links.h"
-#include "platform/console.h"
+#include "runtime/console.h"
 #include "tools/check/checks.h"
 #include "tools/common/texts.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "platform/console.h"
+#include "runtime/console.h"
 
 namespace kestrel {
 

@@ -13,7 +13,7 @@
 #include "digidb/digis.h"
 #include "digidb/kinds.h"
 #include "digidb/listline.h"
-#include "platform/palette.h"
+#include "machine/palette.h"
 #include "tools/common/texts.h"
 #include "tools/export/listedlinks.h"
 

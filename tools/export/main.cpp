@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "digidb/digifile.h"
-#include "platform/commandline.h"
-#include "platform/console.h"
+#include "runtime/commandline.h"
+#include "runtime/console.h"
 #include "tools/common/listread.h"
 #include "tools/export/geojson.h"
 #include "tools/export/kml.h"

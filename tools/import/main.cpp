@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "digidb/digifile.h"
-#include "platform/commandline.h"
-#include "platform/console.h"
-#include "platform/newfile.h"
+#include "runtime/commandline.h"
+#include "runtime/console.h"
+#include "runtime/newfile.h"
 #include "tools/check/checks.h"
 #include "tools/common/listread.h"
 #include "tools/common/texts.h"

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "digidb/gridlocator.h"
-#include "platform/console.h"
+#include "runtime/console.h"
 #include "tools/common/csv.h"
 
 namespace kestrel {

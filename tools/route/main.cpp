@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/console.h"
+#include "runtime/console.h"
 #include "tools/route/tool.h"
 
 int main(int argc, char** argv) {

@@ -4,7 +4,7 @@
 #include "digidb/digifile.h"
 #include "digidb/digis.h"
 #include "digidb/kinds.h"
-#include "platform/console.h"
+#include "runtime/console.h"
 #include "tools/common/texts.h"
 
 namespace kestrel {

@@ -9,7 +9,7 @@
 #include "digidb/capacities.h"
 #include "digidb/digifile.h"
 #include "digidb/digis.h"
-#include "platform/textfile.h"
+#include "runtime/textfile.h"
 #include "tools/common/listread.h"
 #include "tools/common/texts.h"
 #include "digidb/typedcall.h"
