@@ -4,13 +4,13 @@
 
 #include <array>
 
-#include "app/program.h"
+#include "app/extras.h"
+#include "app/programend.h"
+#include "machine/keyboard.h"
+#include "machine/scancodes.h"
 #include "map/mapdraw.h"
 #include "map/markers.h"
 #include "mouse/mouse.h"
-#include "app/extras.h"
-#include "machine/keyboard.h"
-#include "machine/scancodes.h"
 #include "queries/autorouting.h"
 #include "queries/findcall.h"
 #include "queries/findfrequency.h"
