@@ -40,8 +40,14 @@ struct Command {
   void (*Run)();
 };
 
-// Tested in this order in every pass; several may fire in one pass.
-constexpr std::array<Command, 16> DesignCommands = {{
+// Every key and panel line the main loop tests, in the order it tests them in
+// every pass; several may fire in one pass.
+constexpr std::size_t CommandCount = 16;
+using CommandTable = std::array<Command, CommandCount>;
+
+// The commands without --extras: F7, F8 and F9 have no panel line and only
+// say that they are not implemented.
+constexpr CommandTable BaseCommands = {{
     {ScanF1, 50, DrawMap},
     {ScanF2, 60, DrawAllDigis},
     {ScanF3, 70, DrawAllLinks},
@@ -68,8 +74,8 @@ constexpr std::array<Command, 3> ExtraCommands = {{
     {ScanF9, 130, PrintChart},
 }};
 
-std::array<Command, 16> CommandsInForce() {
-  std::array<Command, 16> commands = DesignCommands;
+CommandTable CommandsInForce() {
+  CommandTable commands = BaseCommands;
   if (!ExtrasOn()) return commands;
   for (Command& c : commands) {
     for (const Command& extra : ExtraCommands) {
@@ -98,7 +104,7 @@ std::int16_t ReadCommandKey() {
 }  // namespace
 
 void MainLoop() {
-  const std::array<Command, 16> commands = CommandsInForce();
+  const CommandTable commands = CommandsInForce();
   KeyCode = 32;
   while (KeyCode != EndKey) {
     // A pass without a click tests (0, 0), which lies in no panel rectangle.

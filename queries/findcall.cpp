@@ -3,10 +3,10 @@
 
 #include "digidb/digifile.h"
 #include "digidb/digis.h"
-#include "map/markers.h"
 #include "machine/graphics.h"
-#include "runtime/textfile.h"
+#include "map/markers.h"
 #include "queries/searchkey.h"
+#include "runtime/textfile.h"
 #include "screen/layout.h"
 #include "screen/status.h"
 
@@ -15,7 +15,7 @@ namespace kestrel {
 void FindDigiByCall() {
   AskOnStatusLine(1, "Eingabe des Rufzeichens :", 200, true);
   const std::int16_t y = ScreenLayout.StatusY;
-  ClearStrip(1, y, 60);
+  ClearPromptAndEntry();
   SearchKey = UpCasedEntryKey();
 
   TextFile file;

@@ -203,8 +203,8 @@ TEST(FloorsTest, NoTwoModulesIncludeEachOther) {
 // The shell's files, lowest first: each includes headers of the shell only
 // from files above it in this list, so the shell reads from main() down.
 constexpr std::string_view kShellOrder[] = {
-    "arguments", "extras",   "listchoice", "listfailure", "programend",
-    "startup",   "mainloop", "program",    "main",
+    "arguments",  "extras",  "textcolumn", "listchoice", "listfailure",
+    "programend", "startup", "mainloop",   "program",    "main",
 };
 
 TEST(FloorsTest, TheShellsFilesIncludeOnlyFilesBeforeThem) {
