@@ -86,9 +86,9 @@ const fs::path kRoot = KESTREL_SOURCE_DIR;
 
 const std::regex kIncludeLine(R"re(^\s*#\s*include\s*"([^"]*)")re");
 
-// A header named by an include line of `file`: "folder/file.h" from the
-// source root, or a name of the file's own folder. Empty for system headers
-// and for names no file of the tree carries (generated tables).
+// A header of the tree that a file includes: "folder/file.h" from the source
+// root, or a name of the file's own folder. System headers and the generated
+// tables, which no file of the tree carries, are left out.
 struct Include {
   int line_number;
   fs::path header;  // relative to the root
@@ -200,8 +200,8 @@ TEST(FloorsTest, NoTwoModulesIncludeEachOther) {
   EXPECT_TRUE(knots.empty()) << knots;
 }
 
-// The shell's files, lowest first: each includes headers of the shell only
-// from files above it in this list, so the shell reads from main() down.
+// The shell's files, lowest first: a file of app/ includes only the headers of
+// the files before it here, so that the shell reads from main() down.
 constexpr std::string_view kShellOrder[] = {
     "arguments",  "extras",  "textcolumn", "listchoice", "listfailure",
     "programend", "startup", "mainloop",   "program",    "main",
@@ -249,8 +249,9 @@ std::set<std::string> CMakeWords(const fs::path& file) {
 // A source file left out of its folder's CMakeLists.txt is built by nothing
 // and tested by nothing. Each .cpp must be named by its file name in the
 // CMakeLists.txt of its folder or of a folder above it (a tool's main.cpp is
-// added by the function of tools/ that every tool calls), or by its path from the source
-// root in any CMake file of the tree (app/main.cpp, linked by each host).
+// added by the function of tools/ that every tool calls), or by its path from
+// the source root in any CMake file of the tree (app/main.cpp, linked by each
+// host).
 // The fuzz targets are made from a list of target names and are left out.
 TEST(FloorsTest, EverySourceFileIsNamedInTheBuild) {
   std::vector<std::set<std::string>> anywhere;
@@ -273,7 +274,8 @@ TEST(FloorsTest, EverySourceFileIsNamedInTheBuild) {
       if (relative.generic_string().starts_with("tests/fuzz/")) continue;
       ++checked;
       bool named = false;
-      for (fs::path dir = file.parent_path(); !named && dir != kRoot; dir = dir.parent_path()) {
+      for (fs::path dir = file.parent_path(); !named && dir != kRoot && dir.has_relative_path();
+           dir = dir.parent_path()) {
         if (!fs::is_regular_file(dir / "CMakeLists.txt")) continue;
         const std::set<std::string> words = CMakeWords(dir / "CMakeLists.txt");
         // A folder above may add the file by its name for each folder below.
