@@ -19,6 +19,7 @@
 #include "queries/routelist.h"
 #include "queries/service.h"
 #include "screen/layout.h"
+#include "screen/panel.h"
 #include "screen/status.h"
 
 namespace kestrel {
@@ -48,30 +49,30 @@ using CommandTable = std::array<Command, CommandCount>;
 // The commands without --extras: F7, F8 and F9 have no panel line and only
 // say that they are not implemented.
 constexpr CommandTable BaseCommands = {{
-    {ScanF1, 50, DrawMap},
-    {ScanF2, 60, DrawAllDigis},
-    {ScanF3, 70, DrawAllLinks},
-    {ScanF4, 80, FindDigiByCall},
-    {ScanF5, 90, FindDigisByFrequency},
+    {ScanF1, PanelLineF1, DrawMap},
+    {ScanF2, PanelLineF2, DrawAllDigis},
+    {ScanF3, PanelLineF3, DrawAllLinks},
+    {ScanF4, PanelLineF4, FindDigiByCall},
+    {ScanF5, PanelLineF5, FindDigisByFrequency},
     {ScanF8, NoPanelLine, [] { ShowStatus(NotImplemented); }},
     {ScanF7, NoPanelLine, [] { ShowStatus(NotImplemented); }},
-    {ScanF6, 100, Autorouting},
+    {ScanF6, PanelLineF6, Autorouting},
     {ScanF9, NoPanelLine, [] { ShowStatus(NotImplemented); }},
-    {EndKey, 140, EndKestrel},
-    {'1', 180, [] { ApplyZoomPreset('1'); }},
-    {'2', 190, [] { ApplyZoomPreset('2'); }},
-    {'3', 200, [] { ApplyZoomPreset('3'); }},
-    {'4', 210, [] { ApplyZoomPreset('4'); }},
-    {'5', 220, [] { ApplyZoomPreset('5'); }},
-    {'0', 270, [] { ApplyZoomPreset('0'); }},
+    {EndKey, PanelLineF10, EndKestrel},
+    {'1', PanelLineKey1, [] { ApplyZoomPreset('1'); }},
+    {'2', PanelLineKey2, [] { ApplyZoomPreset('2'); }},
+    {'3', PanelLineKey3, [] { ApplyZoomPreset('3'); }},
+    {'4', PanelLineKey4, [] { ApplyZoomPreset('4'); }},
+    {'5', PanelLineKey5, [] { ApplyZoomPreset('5'); }},
+    {'0', PanelLineKey0, [] { ApplyZoomPreset('0'); }},
 }};
 
 // With --extras the free keys take these places in the table, with panel
 // lines to click.
 constexpr std::array<Command, 3> ExtraCommands = {{
-    {ScanF8, 120, ShowRouteList},
-    {ScanF7, 110, ChangeService},
-    {ScanF9, 130, PrintChart},
+    {ScanF8, PanelLineF8, ShowRouteList},
+    {ScanF7, PanelLineF7, ChangeService},
+    {ScanF9, PanelLineF9, PrintChart},
 }};
 
 CommandTable CommandsInForce() {
