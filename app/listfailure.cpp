@@ -1,9 +1,7 @@
 // The failed list on the screen, then the run-time error report.
 #include "app/listfailure.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 
 #include "app/listchoice.h"
 #include "app/textcolumn.h"
@@ -32,9 +30,8 @@ void ShowFailure() {
   OutTextXY(TextColumnX, 300, "The digipeater list cannot be read:");
   SetColor(15);
   OutTextXY(TextColumnX, 316, ShownPath(DigiFileName, std::getenv("HOME"), TextColumnWidth));
-  const std::string reason =
-      Failure.Code == EINVAL ? "not a regular file" : std::strerror(Failure.Code);
-  OutTextXY(TextColumnX, 332, reason + " (error " + std::to_string(Failure.Code) + ")");
+  OutTextXY(TextColumnX, 332,
+            FileErrorReason(Failure.Code) + " (error " + std::to_string(Failure.Code) + ")");
   SetColor(7);
   OutTextXY(TextColumnX, 348, ListHint());
   SetColor(14);
