@@ -17,9 +17,7 @@ namespace {
 
 FileError Failure{0, ""};
 
-[[noreturn]] void EndWithReport() {
-  RunError(Failure.Code, Failure.Place);
-}
+[[noreturn]] void EndWithReport() { RunError(Failure.Code, Failure.Place); }
 
 void ShowFailure() {
   HideMouse();

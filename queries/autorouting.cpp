@@ -61,9 +61,7 @@ void ShowNoConnection(const std::string& text = NoConnection) {
   OutTextXY(60, ScreenLayout.StatusY, text);
 }
 
-bool RouteShown(bool found) {
-  return found && RouteLength < MaxShownRoute;
-}
+bool RouteShown(bool found) { return found && RouteLength < MaxShownRoute; }
 
 // True when RouteList holds a route to show; otherwise the status line says
 // that there is no connection. With digipeaters out of service the route

@@ -3,10 +3,10 @@
 
 #include "digidb/digifile.h"
 #include "digidb/digis.h"
-#include "machine/graphics.h"
 #include "map/markers.h"
-#include "queries/searchkey.h"
+#include "machine/graphics.h"
 #include "runtime/textfile.h"
+#include "queries/searchkey.h"
 #include "screen/layout.h"
 #include "screen/status.h"
 

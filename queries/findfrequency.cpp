@@ -6,8 +6,8 @@
 #include "digidb/digifile.h"
 #include "digidb/digis.h"
 #include "map/markers.h"
-#include "queries/searchkey.h"
 #include "runtime/textfile.h"
+#include "queries/searchkey.h"
 #include "screen/layout.h"
 #include "screen/status.h"
 

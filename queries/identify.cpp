@@ -6,9 +6,9 @@
 
 #include "digidb/digifile.h"
 #include "digidb/digis.h"
-#include "machine/graphics.h"
 #include "map/markers.h"
 #include "map/view.h"
+#include "machine/graphics.h"
 #include "runtime/textfile.h"
 #include "screen/layout.h"
 #include "screen/status.h"
