@@ -1,6 +1,6 @@
 // Whether the program runs with its extra commands (F7 out of service, F8 route
 // list, F9 print chart) as the command line's --extras asks. Without it the
-// program is exactly the design: the panel, the keys and every screen unchanged.
+// panel, the keys and every screen are the plain program's.
 #pragma once
 
 namespace kestrel {

@@ -1,22 +1,19 @@
 // The failed list on the screen, then the run-time error report.
 #include "app/listfailure.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 
 #include "app/listchoice.h"
+#include "app/textcolumn.h"
 #include "digidb/digifile.h"
-#include "mouse/cursor.h"
 #include "machine/graphics.h"
 #include "machine/keyboard.h"
+#include "mouse/cursor.h"
 #include "runtime/runtime.h"
 
 namespace kestrel {
 
 namespace {
-
-constexpr std::size_t LineWidth = 67;  // characters from x = 100 to the screen's edge
 
 FileError Failure{0, ""};
 
@@ -28,15 +25,15 @@ void ShowFailure() {
   ClearViewPort();
   SetTextStyle(DefaultFont, HorizDir, 1);
   SetColor(12);
-  OutTextXY(100, 300, "The digipeater list cannot be read:");
+  OutTextXY(TextColumnX, 300, "The digipeater list cannot be read:");
   SetColor(15);
-  OutTextXY(100, 316, ShownPath(DigiFileName, std::getenv("HOME"), LineWidth));
-  const std::string reason = Failure.Code == EINVAL ? "not a regular file" : std::strerror(Failure.Code);
-  OutTextXY(100, 332, reason + " (error " + std::to_string(Failure.Code) + ")");
+  OutTextXY(TextColumnX, 316, ShownPath(DigiFileName, std::getenv("HOME"), TextColumnWidth));
+  OutTextXY(TextColumnX, 332,
+            FileErrorReason(Failure.Code) + " (error " + std::to_string(Failure.Code) + ")");
   SetColor(7);
-  OutTextXY(100, 348, ListHint());
+  OutTextXY(TextColumnX, 348, ListHint());
   SetColor(14);
-  OutTextXY(100, 400, "press any key to end");
+  OutTextXY(TextColumnX, 400, "press any key to end");
 }
 
 }  // namespace

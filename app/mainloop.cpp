@@ -4,13 +4,13 @@
 
 #include <array>
 
-#include "app/program.h"
+#include "app/extras.h"
+#include "app/programend.h"
+#include "machine/keyboard.h"
+#include "machine/scancodes.h"
 #include "map/mapdraw.h"
 #include "map/markers.h"
 #include "mouse/mouse.h"
-#include "app/extras.h"
-#include "machine/keyboard.h"
-#include "machine/scancodes.h"
 #include "queries/autorouting.h"
 #include "queries/findcall.h"
 #include "queries/findfrequency.h"
@@ -19,6 +19,7 @@
 #include "queries/routelist.h"
 #include "queries/service.h"
 #include "screen/layout.h"
+#include "screen/panel.h"
 #include "screen/status.h"
 
 namespace kestrel {
@@ -40,36 +41,42 @@ struct Command {
   void (*Run)();
 };
 
-// Tested in this order in every pass; several may fire in one pass.
-constexpr std::array<Command, 16> DesignCommands = {{
-    {ScanF1, 50, DrawMap},
-    {ScanF2, 60, DrawAllDigis},
-    {ScanF3, 70, DrawAllLinks},
-    {ScanF4, 80, FindDigiByCall},
-    {ScanF5, 90, FindDigisByFrequency},
+// Every key and panel line the main loop tests, in the order it tests them in
+// every pass; several may fire in one pass.
+constexpr std::size_t CommandCount = 16;
+using CommandTable = std::array<Command, CommandCount>;
+
+// The commands without --extras: F7, F8 and F9 have no panel line and only
+// say that they are not implemented.
+constexpr CommandTable BaseCommands = {{
+    {ScanF1, PanelLineF1, DrawMap},
+    {ScanF2, PanelLineF2, DrawAllDigis},
+    {ScanF3, PanelLineF3, DrawAllLinks},
+    {ScanF4, PanelLineF4, FindDigiByCall},
+    {ScanF5, PanelLineF5, FindDigisByFrequency},
     {ScanF8, NoPanelLine, [] { ShowStatus(NotImplemented); }},
     {ScanF7, NoPanelLine, [] { ShowStatus(NotImplemented); }},
-    {ScanF6, 100, Autorouting},
+    {ScanF6, PanelLineF6, Autorouting},
     {ScanF9, NoPanelLine, [] { ShowStatus(NotImplemented); }},
-    {EndKey, 140, EndKestrel},
-    {'1', 180, [] { ApplyZoomPreset('1'); }},
-    {'2', 190, [] { ApplyZoomPreset('2'); }},
-    {'3', 200, [] { ApplyZoomPreset('3'); }},
-    {'4', 210, [] { ApplyZoomPreset('4'); }},
-    {'5', 220, [] { ApplyZoomPreset('5'); }},
-    {'0', 270, [] { ApplyZoomPreset('0'); }},
+    {EndKey, PanelLineF10, EndKestrel},
+    {'1', PanelLineKey1, [] { ApplyZoomPreset('1'); }},
+    {'2', PanelLineKey2, [] { ApplyZoomPreset('2'); }},
+    {'3', PanelLineKey3, [] { ApplyZoomPreset('3'); }},
+    {'4', PanelLineKey4, [] { ApplyZoomPreset('4'); }},
+    {'5', PanelLineKey5, [] { ApplyZoomPreset('5'); }},
+    {'0', PanelLineKey0, [] { ApplyZoomPreset('0'); }},
 }};
 
 // With --extras the free keys take these places in the table, with panel
 // lines to click.
 constexpr std::array<Command, 3> ExtraCommands = {{
-    {ScanF8, 120, ShowRouteList},
-    {ScanF7, 110, ChangeService},
-    {ScanF9, 130, PrintChart},
+    {ScanF8, PanelLineF8, ShowRouteList},
+    {ScanF7, PanelLineF7, ChangeService},
+    {ScanF9, PanelLineF9, PrintChart},
 }};
 
-std::array<Command, 16> CommandsInForce() {
-  std::array<Command, 16> commands = DesignCommands;
+CommandTable CommandsInForce() {
+  CommandTable commands = BaseCommands;
   if (!ExtrasOn()) return commands;
   for (Command& c : commands) {
     for (const Command& extra : ExtraCommands) {
@@ -98,7 +105,7 @@ std::int16_t ReadCommandKey() {
 }  // namespace
 
 void MainLoop() {
-  const std::array<Command, 16> commands = CommandsInForce();
+  const CommandTable commands = CommandsInForce();
   KeyCode = 32;
   while (KeyCode != EndKey) {
     // A pass without a click tests (0, 0), which lies in no panel rectangle.

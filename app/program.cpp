@@ -1,11 +1,10 @@
-// The whole program, in the order it runs, and its normal end.
+// The whole program, in the order it runs.
 #include "app/program.h"
 
 #include "app/listfailure.h"
 #include "app/mainloop.h"
+#include "app/programend.h"
 #include "app/startup.h"
-#include "runtime/console.h"
-#include "machine/graphics.h"
 #include "machine/keyboard.h"
 #include "runtime/runtime.h"
 #include "runtime/textfile.h"
@@ -24,13 +23,6 @@ void RunKestrel() {
     EndWithListFailure(failure);
   }
   // The main loop is left only through the end of the program.
-  EndProgram(0);
-}
-
-void EndKestrel() {
-  CloseGraph();
-  TextMode(TextVideoMode);
-  ConsoleWriteLine("Programmende");
   EndProgram(0);
 }
 

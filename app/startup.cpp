@@ -2,14 +2,15 @@
 #include "app/startup.h"
 
 #include "app/listchoice.h"
+#include "app/textcolumn.h"
 #include "digidb/digis.h"
 #include "digidb/links.h"
+#include "machine/graphics.h"
+#include "machine/keyboard.h"
 #include "map/mapdraw.h"
 #include "map/view.h"
 #include "mouse/cursor.h"
 #include "mouse/mouse.h"
-#include "machine/graphics.h"
-#include "machine/keyboard.h"
 #include "screen/layout.h"
 
 namespace kestrel {
@@ -29,8 +30,8 @@ namespace {
 void ShowListNote() {
   if (ListNote().empty()) return;
   SetColor(7);
-  OutTextXY(100, 300, ListNote());
-  if (!ListHint().empty()) OutTextXY(100, 312, ListHint());
+  OutTextXY(TextColumnX, 300, ListNote());
+  if (!ListHint().empty()) OutTextXY(TextColumnX, 312, ListHint());
 }
 
 }  // namespace
@@ -57,12 +58,12 @@ void StartUp() {
 
   ShowListNote();
   SetColor(2);
-  OutTextXY(100, 340, "digipeater loading");
+  OutTextXY(TextColumnX, 340, "digipeater loading");
   LoadDigis();
-  OutTextXY(100, 360, "building link table");
+  OutTextXY(TextColumnX, 360, "building link table");
   BuildLinks();
   SetColor(14);
-  OutTextXY(100, 400, "press any key to continue");
+  OutTextXY(TextColumnX, 400, "press any key to continue");
 
   // Exactly one code: an extended key leaves its scan code for the main loop.
   ReadKey();

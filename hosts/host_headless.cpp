@@ -64,9 +64,11 @@ void RunNextStep() {
     case ScriptStep::Kind::Close:
       RequestClose();
       break;
-    case ScriptStep::Kind::Shot:
-      if (!WriteScreenPng(step.file)) Fail("cannot write " + step.file);
+    case ScriptStep::Kind::Shot: {
+      std::string reason;
+      if (!WriteScreenPng(step.file, reason)) Fail("cannot write " + step.file + ": " + reason);
       break;
+    }
     case ScriptStep::Kind::FileRemove: {
       std::string reason;
       if (!RemovePlainFile(step.file, reason)) Fail("cannot remove " + step.file + ": " + reason);

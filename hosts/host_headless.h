@@ -72,11 +72,11 @@ inline constexpr std::size_t MaxScriptBytes = 4 * 1024 * 1024;
 bool ReadScriptFile(const std::string& path, std::string& text, std::string& reason);
 
 // Writes 640x480 palette indices (row by row) as an 8-bit palette PNG with the
-// standard palette; palette index = colour number. False when the file
-// cannot be written.
-bool WriteIndexedPng(const std::string& path, const std::uint8_t* pixels, int width,
-                     int height);
+// standard palette; palette index = colour number. When the file cannot be
+// written returns false with `reason` saying why.
+bool WriteIndexedPng(const std::string& path, const std::uint8_t* pixels, int width, int height,
+                     std::string& reason);
 // The current frame, as the script's `shot` writes it.
-bool WriteScreenPng(const std::string& path);
+bool WriteScreenPng(const std::string& path, std::string& reason);
 
 }  // namespace kestrel

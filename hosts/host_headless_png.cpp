@@ -3,22 +3,31 @@
 #include <png.h>
 
 #include <array>
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 
-#include "machine/graphics.h"
 #include "hosts/host_headless.h"
+#include "machine/graphics.h"
 #include "machine/palette.h"
 
 namespace kestrel {
 
-bool WriteIndexedPng(const std::string& path, const std::uint8_t* pixels, int width,
-                     int height) {
+bool WriteIndexedPng(const std::string& path, const std::uint8_t* pixels, int width, int height,
+                     std::string& reason) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return false;
+  if (file == nullptr) {
+    reason = std::strerror(errno);
+    return false;
+  }
+  errno = 0;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
   if (info == nullptr || setjmp(png_jmpbuf(png))) {
+    // A failed write leaves the system's reason; the encoder's own failures
+    // leave none.
+    reason = errno != 0 ? std::strerror(errno) : "the PNG encoder failed";
     png_destroy_write_struct(&png, &info);
     std::fclose(file);
     return false;
@@ -38,11 +47,15 @@ bool WriteIndexedPng(const std::string& path, const std::uint8_t* pixels, int wi
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  return std::fclose(file) == 0;
+  if (std::fclose(file) != 0) {
+    reason = std::strerror(errno);
+    return false;
+  }
+  return true;
 }
 
-bool WriteScreenPng(const std::string& path) {
-  return WriteIndexedPng(path, FramePixels(), ScreenPixelsX, ScreenPixelsY);
+bool WriteScreenPng(const std::string& path, std::string& reason) {
+  return WriteIndexedPng(path, FramePixels(), ScreenPixelsX, ScreenPixelsY, reason);
 }
 
 }  // namespace kestrel

@@ -3,7 +3,8 @@
 // style. Coordinates are relative to the current viewport's top-left corner.
 // Every drawing, text or style operation while no display is open writes
 // "BGI Error: Graphics not initialized (use InitGraph)" and ends the program
-// with status 1.
+// with status 1. Implemented by machine/graphics_*.cpp over the state they
+// share in graphics_state.h.
 #pragma once
 
 #include <cstdint>

@@ -40,7 +40,7 @@ bool MarkMatchingCalls(std::int16_t& found) {
 void ShowRoute() {
   const std::int16_t y = ScreenLayout.StatusY;
   SetColor(static_cast<std::uint16_t>(ScreenLayout.ColText));
-  ClearStrip(1, y, 80);
+  ClearStatusLine();
   OutTextXY(1, y, Digis[RouteFrom].Call);
   OutTextXY(50, y, "conn. to");
   OutTextXY(120, y, Digis[RouteTo].Call);
@@ -57,7 +57,7 @@ const std::string NoConnection = "Kein Connect m\x94glich";  // 94h: o umlaut
 
 void ShowNoConnection(const std::string& text = NoConnection) {
   SetColor(static_cast<std::uint16_t>(ScreenLayout.ColText));
-  ClearStrip(1, ScreenLayout.StatusY, 80);
+  ClearStatusLine();
   OutTextXY(60, ScreenLayout.StatusY, text);
 }
 

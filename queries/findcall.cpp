@@ -15,7 +15,7 @@ namespace kestrel {
 void FindDigiByCall() {
   AskOnStatusLine(1, "Eingabe des Rufzeichens :", 200, true);
   const std::int16_t y = ScreenLayout.StatusY;
-  ClearStrip(1, y, 60);
+  ClearPromptAndEntry();
   SearchKey = UpCasedEntryKey();
 
   TextFile file;

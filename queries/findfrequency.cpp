@@ -15,7 +15,7 @@ namespace kestrel {
 
 void FindDigisByFrequency() {
   AskOnStatusLine(1, "Eingabe der Frequenz : ", 200, true);
-  ClearStrip(1, ScreenLayout.StatusY, 60);
+  ClearPromptAndEntry();
   // The file's frequency field is a blank and seven characters; the key is
   // compared as typed, without upper-casing.
   SearchKey = " " + EntryBuffer.substr(0, 7);

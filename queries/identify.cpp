@@ -36,7 +36,7 @@ void IdentifyDigiByClick(std::int16_t click_x, std::int16_t click_y) {
   const std::uint16_t text_colour = static_cast<std::uint16_t>(ScreenLayout.ColText);
   const std::int16_t y = ScreenLayout.StatusY;
   SetColor(text_colour);
-  ClearStrip(1, y, 80);
+  ClearStatusLine();
 
   const long double lat_cell = TenthCell(click_lat);
   const long double lon_cell = TenthCell(click_lon);

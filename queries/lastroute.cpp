@@ -1,3 +1,4 @@
+// The last route Autorouting showed.
 #include "queries/lastroute.h"
 
 namespace kestrel {

@@ -1,8 +1,12 @@
+// F9 with --extras: the chart of the current view under a file name of its
+// own, and the status line that names it or says why it was not written.
 #include "queries/printchart.h"
 
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "chart/chart.h"
 #include "digidb/digifile.h"
@@ -18,6 +22,16 @@ namespace {
 // The status line holds 79 characters from x 1.
 constexpr std::size_t StatusColumns = 79;
 constexpr int MostNumberedNames = 99;
+constexpr std::string_view ChartSuffix = ".pdf";
+
+// "kestrel-YYYYMMDD-HHMMSS" for the local time `when`.
+std::string ChartStem(std::time_t when) {
+  std::tm local{};
+  localtime_r(&when, &local);
+  char stem[64];
+  std::strftime(stem, sizeof stem, "kestrel-%Y%m%d-%H%M%S", &local);
+  return stem;
+}
 
 bool NameTaken(const std::string& name) {
   struct stat info;
@@ -27,11 +41,11 @@ bool NameTaken(const std::string& name) {
 // The first of the time's names that no file of the folder holds yet; empty
 // when all are taken.
 std::string FreeChartName(std::time_t when) {
-  const std::string first = ChartFileName(when);
-  const std::string stem = first.substr(0, first.size() - 4);
+  const std::string stem = ChartStem(when);
+  const std::string first = stem + std::string(ChartSuffix);
   if (!NameTaken(first)) return first;
   for (int k = 2; k <= MostNumberedNames; ++k) {
-    const std::string name = stem + "-" + std::to_string(k) + ".pdf";
+    const std::string name = stem + "-" + std::to_string(k) + std::string(ChartSuffix);
     if (!NameTaken(name)) return name;
   }
   return "";
@@ -50,11 +64,7 @@ void ShowChartStatus(const std::string& text) {
 }  // namespace
 
 std::string ChartFileName(std::time_t when) {
-  std::tm local{};
-  localtime_r(&when, &local);
-  char name[64];
-  std::strftime(name, sizeof name, "kestrel-%Y%m%d-%H%M%S.pdf", &local);
-  return name;
+  return ChartStem(when) + std::string(ChartSuffix);
 }
 
 void PrintChart() {

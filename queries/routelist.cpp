@@ -1,3 +1,5 @@
+// F8 with --extras: the route table drawn page by page over the map, which
+// is saved first and put back whole.
 #include "queries/routelist.h"
 
 #include <algorithm>

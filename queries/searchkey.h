@@ -16,15 +16,19 @@ extern std::string EntryBuffer;
 extern std::string SearchKey;
 
 // Clears the status line in ColText, writes `prompt` at (prompt_x, StatusY),
-// then reads at most seven characters into EntryBuffer, pre-filled with eight
+// then reads at most CallLength characters into EntryBuffer, pre-filled with eight
 // blanks, from (field_x, StatusY). Returns the code that ended the entry.
 std::uint8_t AskOnStatusLine(std::int16_t prompt_x, const char* prompt, std::int16_t field_x,
                              bool clear_first);
 
+// Erases the first 60 cells of the status line, where F4 and F5 ask and then
+// answer; the rest of the line stays.
+void ClearPromptAndEntry();
+
 // "Rufzeichen nicht gefunden: " and `names` on the status line.
 void ShowCallsNotFound(const std::string& names);
 
-// The first seven characters of EntryBuffer, each put through UpCaseChar.
+// The first CallLength characters of EntryBuffer, each put through UpCaseChar.
 std::string UpCasedEntryKey();
 
 }  // namespace kestrel

@@ -1,3 +1,5 @@
+// F7 with --extras: the entry that takes a digipeater out of service or puts
+// it back, and the status line that counts those out.
 #include "queries/service.h"
 
 #include <cstdint>

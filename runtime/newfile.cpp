@@ -1,3 +1,5 @@
+// New files written beside their place under a temporary name and moved
+// there whole.
 #include "runtime/newfile.h"
 
 #include <fcntl.h>

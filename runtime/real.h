@@ -17,7 +17,7 @@ long double RoundToReal(long double v);
 class Real {
  public:
   constexpr Real() = default;
-  Real(long double v) : value_(RoundToReal(v)) {}  // NOLINT: implicit by design
+  Real(long double v) : value_(RoundToReal(v)) {}            // NOLINT: implicit; always rounded
   constexpr operator long double() const { return value_; }  // NOLINT
 
   Real& operator=(long double v) {

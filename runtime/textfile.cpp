@@ -42,6 +42,10 @@ int PlainRun(const char* at, int n) {
 FileError::FileError(int code, const std::string& place)
     : std::runtime_error(place + ": " + std::strerror(code)), Code(code), Place(place) {}
 
+std::string FileErrorReason(int code) {
+  return code == EINVAL ? "not a regular file" : std::strerror(code);
+}
+
 TextFile::~TextFile() {
   if (fd_ >= 0) ::close(fd_);
 }

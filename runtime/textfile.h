@@ -20,6 +20,11 @@ class FileError : public std::runtime_error {
   std::string Place;
 };
 
+// The reason of a FileError's `code` as a person reads it: the system's text,
+// and "not a regular file" for EINVAL, which Open gives for anything but a
+// regular file or a folder.
+std::string FileErrorReason(int code);
+
 class TextFile {
  public:
   TextFile() = default;

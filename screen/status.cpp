@@ -15,9 +15,13 @@ void ClearStrip(std::int16_t x, std::int16_t y, std::int16_t count) {
   HeapFree(block, bytes);
 }
 
+void ClearStatusLine() {
+  ClearStrip(1, ScreenLayout.StatusY, StatusLineCells);
+}
+
 void ShowStatus(const char* text) {
   SetColor(ScreenLayout.ColText);
-  ClearStrip(1, ScreenLayout.StatusY, 80);
+  ClearStatusLine();
   OutTextXY(1, ScreenLayout.StatusY, text);
 }
 

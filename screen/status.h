@@ -10,8 +10,12 @@ namespace kestrel {
 // top-left corner; neighbouring cells overlap by one column.
 void ClearStrip(std::int16_t x, std::int16_t y, std::int16_t count);
 
-// The status message of a command: ColText, ClearStrip(1, StatusY, 80), the
-// text at (1, StatusY).
+// Erases the whole status line: StatusLineCells cells from (1, StatusY).
+inline constexpr std::int16_t StatusLineCells = 80;
+void ClearStatusLine();
+
+// The status message of a command: ColText, ClearStatusLine, the text at
+// (1, StatusY).
 void ShowStatus(const char* text);
 
 }  // namespace kestrel

@@ -2,6 +2,8 @@
 // keyboard buffer behind it, the mouse driver situations and the PNG shots.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include "machine/graphics.h"
@@ -248,7 +250,8 @@ TEST(HeadlessPng, ShotIsAnEightBitPaletteImageOfColourNumbers) {
   std::vector<std::uint8_t> pixels(640 * 480);
   for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>((i * 7 + i / 640) % 16);
   const std::string path = dir.File("shot.png");
-  ASSERT_TRUE(WriteIndexedPng(path, pixels.data(), 640, 480));
+  std::string reason;
+  ASSERT_TRUE(WriteIndexedPng(path, pixels.data(), 640, 480, reason)) << reason;
 
   const std::string bytes = test::ReadFileBytes(path);
   ASSERT_GT(bytes.size(), 26u);
@@ -266,7 +269,8 @@ TEST(HeadlessPng, ShotIsAnEightBitPaletteImageOfColourNumbers) {
     EXPECT_EQ(image.palette[i * 3 + 1], StandardPalette[i].g);
     EXPECT_EQ(image.palette[i * 3 + 2], StandardPalette[i].b);
   }
-  EXPECT_FALSE(WriteIndexedPng(dir.File("missing/shot.png"), pixels.data(), 640, 480));
+  EXPECT_FALSE(WriteIndexedPng(dir.File("missing/shot.png"), pixels.data(), 640, 480, reason));
+  EXPECT_EQ(reason, std::strerror(ENOENT));
 }
 
 TEST(HeadlessProgram, CommandLineAndScriptErrorsEndWithStatusTwo) {
@@ -274,6 +278,14 @@ TEST(HeadlessProgram, CommandLineAndScriptErrorsEndWithStatusTwo) {
   const test::RunResult bad_line = test::RunHeadless(dir.Path(), "pass\nkey Nope\n");
   EXPECT_EQ(bad_line.status, 2);
   EXPECT_NE(bad_line.err.find("script line 2"), std::string::npos) << bad_line.err;
+
+  // A step that cannot be done names its file and the reason.
+  ASSERT_TRUE(test::WriteSmallNetwork(dir.Path()));
+  const test::RunResult bad_shot = test::RunHeadless(dir.Path(), "shot missing/a.png\n");
+  EXPECT_EQ(bad_shot.status, 2);
+  EXPECT_NE(bad_shot.err.find("cannot write missing/a.png: " + std::string(std::strerror(ENOENT))),
+            std::string::npos)
+      << bad_shot.err;
 
   const test::RunResult bad_option = test::RunHeadless(dir.Path(), "", {"--mouse=wireless"});
   EXPECT_EQ(bad_option.status, 2);

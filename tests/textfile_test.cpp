@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -118,6 +120,22 @@ TEST(TextFile, FailuresCarryTheSystemsErrorNumberAndThePlace) {
               file.Open("digimap.dat", "BuildLinks");
             }),
             "Runtime error 021 at BuildLinks (opening digimap.dat).");
+}
+
+TEST(TextFile, FailureReasonsReadAsAPersonReadsThem) {
+  TempDir dir;
+  const auto reason_of = [](const std::string& name) {
+    try {
+      TextFile file;
+      file.Open(name, "LoadDigis");
+    } catch (const FileError& failure) {
+      return FileErrorReason(failure.Code);
+    }
+    return std::string("no failure");
+  };
+  EXPECT_EQ(reason_of("/dev/null"), "not a regular file");
+  EXPECT_EQ(reason_of(dir.Path()), std::strerror(EISDIR));
+  EXPECT_EQ(reason_of(dir.File("missing")), std::strerror(ENOENT));
 }
 
 // Run in a child process; as root the child first becomes nobody, since root

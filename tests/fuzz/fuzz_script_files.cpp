@@ -97,7 +97,8 @@ void RunStep(const ScriptStep& step) {
         break;
       }
       static const std::vector<std::uint8_t> frame(640 * 480, 3);
-      const bool written = WriteIndexedPng(step.file, frame.data(), 640, 480);
+      std::string reason;
+      const bool written = WriteIndexedPng(step.file, frame.data(), 640, 480, reason);
       FUZZ_CHECK(written == (kind != 'd'));
       if (written) FUZZ_CHECK(Contents(step.file).rfind("\x89PNG", 0) == 0);
       break;
