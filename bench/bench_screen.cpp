@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "digidb/digis.h"
 #include "map/mapdraw.h"
 #include "map/markers.h"
 #include "map/view.h"

@@ -8,7 +8,7 @@
 #include "digidb/digis.h"
 #include "digidb/kinds.h"
 #include "digidb/links.h"
-#include "digidb/outofservice.h"
+#include "map/outofservice.h"
 #include "map/view.h"
 #include "machine/graphics.h"
 #include "screen/layout.h"

@@ -6,7 +6,7 @@
 
 #include "digidb/digifile.h"
 #include "digidb/digis.h"
-#include "digidb/outofservice.h"
+#include "map/outofservice.h"
 #include "digidb/route.h"
 #include "map/markers.h"
 #include "machine/graphics.h"

@@ -5,7 +5,7 @@
 
 #include "digidb/digifile.h"
 #include "digidb/digis.h"
-#include "digidb/outofservice.h"
+#include "map/outofservice.h"
 #include "map/mapdraw.h"
 #include "map/markers.h"
 #include "machine/scancodes.h"
