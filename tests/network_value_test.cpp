@@ -1,6 +1,8 @@
-// The list tools, the chart and the benchmarks work on Network values: none of
-// their sources names one of the program's tables, the program's list file
-// or the screen's out-of-service set as a program-wide name. A name after
+// The program's tables are its one Network, and a list read into a value of
+// its own leaves them alone. The list tools, the chart and the benchmarks work
+// on such values: none of their sources names one of the program's tables,
+// the program's list file or the screen's out-of-service set as a
+// program-wide name. A name after
 // ".", "->" or "::" is a member or qualified otherwise, and a member
 // declaration ("std::vector<bool> Digis;") names a member of its own; both
 // are allowed, as is any name in a comment or a string.
@@ -15,6 +17,14 @@
 #include <string_view>
 #include <vector>
 
+#include "digidb/digifile.h"
+#include "digidb/digis.h"
+#include "digidb/links.h"
+#include "digidb/route.h"
+#include "digidb_fixture.h"
+#include "runtime/runtime.h"
+#include "runtime/textfile.h"
+
 namespace kestrel {
 namespace {
 
@@ -23,6 +33,65 @@ namespace fs = std::filesystem;
 constexpr std::array<std::string_view, 11> ProgramWideNames = {
     "Digis",       "DigiCount",   "LinkFrom",       "LinkTo",          "LinkCost",       "LinkCount",
     "DigiFileName", "RouteList", "RouteLength", "UserOutOfService", "ProgramNetwork"};
+
+class ProgramNetworkTest : public test::DigiDbTest {
+ protected:
+  ProgramNetworkTest() : saved_file_(DigiFileName) {}
+  ~ProgramNetworkTest() override { DigiFileName = saved_file_; }
+
+ private:
+  std::string saved_file_;
+};
+
+TEST_F(ProgramNetworkTest, TheTablesNamesAreTheProgramsNetworkFilledFromDigiFileName) {
+  EXPECT_EQ(&Digis, &ProgramNetwork.Digis);
+  EXPECT_EQ(&DigiCount, &ProgramNetwork.DigiCount);
+  EXPECT_EQ(&LinkFrom, &ProgramNetwork.LinkFrom);
+  EXPECT_EQ(&LinkTo, &ProgramNetwork.LinkTo);
+  EXPECT_EQ(&LinkCost, &ProgramNetwork.LinkCost);
+  EXPECT_EQ(&LinkCount, &ProgramNetwork.LinkCount);
+  ASSERT_TRUE(test::WriteFileBytes(dir_.File("mine.dat"), Lines({Line("DB0AAA", "(DB0BBB),x"), Line("DB0BBB", "(),y")})));
+  DigiFileName = "mine.dat";
+  LoadDigis();
+  BuildLinks();
+  EXPECT_EQ(ProgramNetwork.DigiCount, 2);
+  EXPECT_EQ(ProgramNetwork.Digis[2].Call, "DB0BBB ");
+  EXPECT_EQ(ProgramNetwork.LinkCount, 1);
+}
+
+TEST_F(ProgramNetworkTest, AListReadIntoAValueLeavesTheProgramsTablesAndRouteAlone) {
+  WriteDigimap(Lines({Line("DB0AAA", "(DB0BBB),x"), Line("DB0BBB", "(DB0AAA),y")}));
+  LoadDigis();
+  BuildLinks();
+  ASSERT_TRUE(FindRoute(1, 2));
+  ASSERT_TRUE(test::WriteFileBytes(dir_.File("other.dat"),
+                                   Lines({Line("DB0XXX", "(DB0YYY),x"), Line("DB0YYY", "(DB0ZZZ),y"), Line("DB0ZZZ", "()")})));
+  LoadDigis(Net(), "other.dat");
+  BuildLinks(Net(), "other.dat");
+  EXPECT_EQ(FindRoute(Net(), 1, 3), (std::vector<std::int16_t>{1, 2, 3}));
+  EXPECT_EQ(Net().DigiCount, 3);
+  EXPECT_EQ(Net().LinkCount, 2);
+  EXPECT_EQ(DigiCount, 2);
+  EXPECT_EQ(Digis[1].Call, "DB0AAA ");
+  EXPECT_EQ(LinkCount, 2);
+  EXPECT_EQ(RouteLength, 2);
+  EXPECT_EQ(RouteList[2], 2);
+}
+
+// The file a reader is given is the one it opens and names when it fails.
+TEST_F(ProgramNetworkTest, TheReadersOpenTheFileTheyAreGiven) {
+  WriteDigimap(Lines({Line("DB0AAA", "()")}));
+  for (const bool links : {false, true}) {
+    try {
+      links ? BuildLinks(Net(), "absent.dat") : LoadDigis(Net(), "absent.dat");
+      ADD_FAILURE() << "the reader found absent.dat";
+    } catch (const FileError& failure) {
+      EXPECT_EQ(RunErrorText(failure.Code, failure.Place), std::string("Runtime error 002 at ") +
+                                                                (links ? "BuildLinks" : "LoadDigis") +
+                                                                " (opening absent.dat).");
+    }
+  }
+}
 
 bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
 
