@@ -5,12 +5,12 @@
 #include "bench_support.h"
 #include "map/view.h"
 #include "max_network.h"
-#include "runtime/textfile.h"
 #include "queries/autorouting.h"
 #include "queries/findcall.h"
 #include "queries/findfrequency.h"
 #include "queries/identify.h"
 #include "queries/lastroute.h"
+#include "runtime/textfile.h"
 
 namespace kestrel::bench {
 

@@ -8,10 +8,10 @@
 #include "map/markers.h"
 #include "map/view.h"
 #include "max_network.h"
-#include "runtime/textfile.h"
 #include "queries/findcall.h"
 #include "queries/findfrequency.h"
 #include "queries/identify.h"
+#include "runtime/textfile.h"
 
 namespace kestrel::bench {
 
@@ -42,7 +42,8 @@ void ScaleF3(benchmark::State& state) { OnFirstLines(state, DrawAllLinks); }
 void ScaleClick(benchmark::State& state) {
   OnFirstLines(state, [] {
     const Network& net = ListNetwork();
-    IdentifyDigiByClick(ProjectX(net.Digis[net.DigiCount].Lon), ProjectY(net.Digis[net.DigiCount].Lat));
+    IdentifyDigiByClick(ProjectX(net.Digis[net.DigiCount].Lon),
+                        ProjectY(net.Digis[net.DigiCount].Lat));
   });
 }
 

@@ -14,13 +14,13 @@
 #include "digidb/capacities.h"
 #include "digidb/digis.h"
 #include "digidb/links.h"
+#include "hosts/host_headless.h"
+#include "machine/graphics.h"
+#include "machine/keyboard.h"
 #include "map/mapdraw.h"
 #include "map/view.h"
 #include "max_network.h"
 #include "mouse/mouse.h"
-#include "machine/graphics.h"
-#include "hosts/host_headless.h"
-#include "machine/keyboard.h"
 #include "queries/autorouting.h"
 #include "screen/layout.h"
 
@@ -64,7 +64,8 @@ void WriteListFile(const std::string& text) {
 
 // Breadth-first hop counts from `from` (-1 unreached), stopping once `to` is
 // taken from the queue; `to` 0 reaches everything reachable.
-void HopsFrom(const Network& net, std::int16_t from, std::int16_t to, std::array<int, MaxDigis + 1>& hops) {
+void HopsFrom(const Network& net, std::int16_t from, std::int16_t to,
+              std::array<int, MaxDigis + 1>& hops) {
   std::array<std::int16_t, MaxDigis + 1> first{};
   for (int k = net.LinkCount; k >= 1; --k) first[net.LinkFrom[k]] = static_cast<std::int16_t>(k);
   hops.fill(-1);

@@ -20,7 +20,8 @@ void StartUpTables(benchmark::State& state) {
     BuildLinks(*net, ListFile);
     benchmark::DoNotOptimize(net->LinkCount);
   }
-  if (net->DigiCount != MaxDigis || net->LinkCount != MaxLinks) state.SkipWithError("tables not full");
+  if (net->DigiCount != MaxDigis || net->LinkCount != MaxLinks)
+    state.SkipWithError("tables not full");
 }
 BENCHMARK(StartUpTables)->Unit(benchmark::kMicrosecond);
 

@@ -25,8 +25,9 @@ void DrawFrameAndTitle(cairo_t* cr, const ChartScene& scene) {
   // Under the title: the list, its size and the date of the chart.
   SetChartFont(cr, 7.5 * s);
   DrawText(cr, scene.Page.Title.Left, scene.Page.Title.Top + 24 * s,
-           WellFormedUtf8(scene.Request->ListName) + ": " + std::to_string(scene.Request->Net.DigiCount) +
-               " digipeaters, " + std::to_string(scene.Request->Net.LinkCount) + " links listed \u00b7 drawn " +
+           WellFormedUtf8(scene.Request->ListName) + ": " +
+               std::to_string(scene.Request->Net.DigiCount) + " digipeaters, " +
+               std::to_string(scene.Request->Net.LinkCount) + " links listed \u00b7 drawn " +
                UtcText(scene.Request->Date.value_or(0), "%Y-%m-%d"));
 }
 

@@ -124,7 +124,8 @@ std::vector<int> LabelOrder(const ChartScene& scene) {
   std::vector<bool> taken(scene.Selected.size(), false);
   std::vector<int> order;
   for (std::int16_t n : scene.Request->Route) {
-    if (!taken[n] && scene.Projection.Shows(scene.Net().Digis[n].Lon, scene.Net().Digis[n].Lat)) order.push_back(n);
+    if (!taken[n] && scene.Projection.Shows(scene.Net().Digis[n].Lon, scene.Net().Digis[n].Lat))
+      order.push_back(n);
     taken[n] = true;
   }
   for (int n : scene.Shown) {

@@ -62,8 +62,8 @@ std::string IsoDate(std::int64_t seconds) {
   return UtcText(seconds, "%Y-%m-%dT%H:%M:%SZ");
 }
 
-cairo_status_t Render(const ChartRequest& request, const PageLayout& page, Format format, Sink& sink,
-                      ChartContents& contents) {
+cairo_status_t Render(const ChartRequest& request, const PageLayout& page, Format format,
+                      Sink& sink, ChartContents& contents) {
   cairo_surface_t* surface = nullptr;
   double pixels_per_point = 1;
   switch (format) {

@@ -31,6 +31,8 @@ void LoadDigis(Network& net, const std::string& file_name) {
   file.Close();
 }
 
-void LoadDigis() { LoadDigis(ProgramNetwork, DigiFileName); }
+void LoadDigis() {
+  LoadDigis(ProgramNetwork, DigiFileName);
+}
 
 }  // namespace kestrel

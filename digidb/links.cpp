@@ -48,8 +48,8 @@ std::vector<KeyEntry> KeyIndex(const Network& net) {
   return index;
 }
 
-void AddLinksTo(Network& net, const std::vector<KeyEntry>& index, std::int16_t from, const LinkName& name,
-                int& next_free) {
+void AddLinksTo(Network& net, const std::vector<KeyEntry>& index, std::int16_t from,
+                const LinkName& name, int& next_free) {
   const std::uint64_t key = PackName(name);
   const auto first = std::lower_bound(index.begin(), index.end(), KeyEntry{key, 0});
   for (auto it = first; it != index.end() && it->Key == key; ++it) {
@@ -78,6 +78,8 @@ void BuildLinks(Network& net, const std::string& file_name) {
   file.Close();
 }
 
-void BuildLinks() { BuildLinks(ProgramNetwork, DigiFileName); }
+void BuildLinks() {
+  BuildLinks(ProgramNetwork, DigiFileName);
+}
 
 }  // namespace kestrel

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-
 namespace kestrel {
 
 std::vector<ReachRow> ReachTable(const Network& net, int from, const OutOfService& out_of_service) {

@@ -101,8 +101,8 @@ void WalkBack(const WorkArray& previous, int source, int destination, Visit visi
 
 }  // namespace
 
-std::vector<std::int16_t> FindRoute(const Network& net, std::int16_t source, std::int16_t destination,
-                                    const OutOfService* out_of_service) {
+std::vector<std::int16_t> FindRoute(const Network& net, std::int16_t source,
+                                    std::int16_t destination, const OutOfService* out_of_service) {
   std::vector<std::int16_t> route;
   if (!IsDigi(net, source) || !IsDigi(net, destination)) return route;
   WorkArray previous{};
@@ -127,7 +127,8 @@ bool FindRoute(std::int16_t source, std::int16_t destination, const OutOfService
   return true;
 }
 
-RouteTree SearchAllFrom(const Network& net, std::int16_t source, const OutOfService* out_of_service) {
+RouteTree SearchAllFrom(const Network& net, std::int16_t source,
+                        const OutOfService* out_of_service) {
   RouteTree tree;
   tree.Hops.assign(net.DigiCount + 1, -1);
   tree.Previous.assign(net.DigiCount + 1, 0);

@@ -28,7 +28,8 @@ inline constexpr std::int16_t NoRouteLength = 32767;
 // those digipeaters and links; the two ends count as in service. Among
 // equally short routes the one returned is fixed by the search's order (see
 // route.cpp), the same for every caller.
-std::vector<std::int16_t> FindRoute(const Network& net, std::int16_t source, std::int16_t destination,
+std::vector<std::int16_t> FindRoute(const Network& net, std::int16_t source,
+                                    std::int16_t destination,
                                     const OutOfService* out_of_service = nullptr);
 
 // The same search over the program's tables. Returns true and leaves the route
@@ -47,6 +48,7 @@ struct RouteTree {
   std::vector<std::int16_t> Previous;
 };
 
-RouteTree SearchAllFrom(const Network& net, std::int16_t source, const OutOfService* out_of_service = nullptr);
+RouteTree SearchAllFrom(const Network& net, std::int16_t source,
+                        const OutOfService* out_of_service = nullptr);
 
 }  // namespace kestrel

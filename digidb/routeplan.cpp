@@ -19,7 +19,8 @@ void TakeOutOfService(const Network& net, const PlannedRoute& route, OutOfServic
   for (std::size_t i = 1; i + 1 < route.Hops.size(); ++i) Mark(out.Digis, route.Hops[i].Digi);
   if (route.Hops.size() == 2) {
     for (int k = 1; k <= net.LinkCount; ++k) {
-      if (net.LinkFrom[k] == route.Hops[0].Digi && net.LinkTo[k] == route.Hops[1].Digi) Mark(out.Links, k);
+      if (net.LinkFrom[k] == route.Hops[0].Digi && net.LinkTo[k] == route.Hops[1].Digi)
+        Mark(out.Links, k);
     }
   }
 }
@@ -46,7 +47,8 @@ PlannedRoute MeasureRoute(const Network& net, std::span<const std::int16_t> digi
 }
 
 PlannedRoute PlanRoute(const Network& net, int from, int to, const OutOfService& out_of_service) {
-  return MeasureRoute(net, FindRoute(net, static_cast<std::int16_t>(from), static_cast<std::int16_t>(to), &out_of_service));
+  return MeasureRoute(net, FindRoute(net, static_cast<std::int16_t>(from),
+                                     static_cast<std::int16_t>(to), &out_of_service));
 }
 
 std::vector<PlannedRoute> PlanAlternatives(const Network& net, const PlannedRoute& first, int count,

@@ -7,12 +7,20 @@ namespace kestrel {
 
 OutOfService UserOutOfService;
 
-bool IsOutOfService(std::int16_t n) { return IsDigiOutOfService(UserOutOfService, n); }
+bool IsOutOfService(std::int16_t n) {
+  return IsDigiOutOfService(UserOutOfService, n);
+}
 
-void SetOutOfService(std::int16_t n, bool out) { SetDigiOutOfService(UserOutOfService, n, out); }
+void SetOutOfService(std::int16_t n, bool out) {
+  SetDigiOutOfService(UserOutOfService, n, out);
+}
 
-void PutAllInService() { UserOutOfService = {}; }
+void PutAllInService() {
+  UserOutOfService = {};
+}
 
-std::vector<std::int16_t> DigisOutOfService() { return DigisOutOfService(ProgramNetwork, UserOutOfService); }
+std::vector<std::int16_t> DigisOutOfService() {
+  return DigisOutOfService(ProgramNetwork, UserOutOfService);
+}
 
 }  // namespace kestrel

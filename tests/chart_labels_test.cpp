@@ -70,7 +70,8 @@ TEST_F(ChartLabelsTest, OnTheDenseEuropeChartNoLabelMeetsAnotherOrAMarker) {
     request.Paper = paper;
     ChartContents contents;
     Write(request, "europe.pdf", contents);
-    const ChartScene scene = BuildScene(request, LayOutPage(request.Paper, request.Landscape, request.Area));
+    const ChartScene scene =
+        BuildScene(request, LayOutPage(request.Paper, request.Landscape, request.Area));
     ASSERT_GT(contents.Labels.size(), 100u);
     for (std::size_t i = 0; i < contents.Labels.size(); ++i) {
       const PlacedLabel& a = contents.Labels[i];

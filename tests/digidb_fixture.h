@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "digidb/network.h"
-
 #include "program_fixture.h"
 #include "test_support.h"
 

@@ -80,7 +80,8 @@ TEST_F(ExportKmlTest, SampleHasAFolderPerKindAndBandAPlacemarkPerDigipeaterAndAL
   LoadDigis(Net(), "digimap.dat");
   BuildLinks(Net(), "digimap.dat");
   std::set<std::pair<int, int>> pairs;
-  for (int k = 1; k <= Net().LinkCount; ++k) pairs.insert(std::minmax<int>(Net().LinkFrom[k], Net().LinkTo[k]));
+  for (int k = 1; k <= Net().LinkCount; ++k)
+    pairs.insert(std::minmax<int>(Net().LinkFrom[k], Net().LinkTo[k]));
 
   const std::vector<Row> digis = OfType(rows, "P");
   EXPECT_EQ(digis.size(), static_cast<std::size_t>(Net().DigiCount));

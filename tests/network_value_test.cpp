@@ -31,7 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::array<std::string_view, 11> ProgramWideNames = {
-    "Digis",       "DigiCount",   "LinkFrom",       "LinkTo",          "LinkCost",       "LinkCount",
+    "Digis",        "DigiCount", "LinkFrom",    "LinkTo",           "LinkCost",      "LinkCount",
     "DigiFileName", "RouteList", "RouteLength", "UserOutOfService", "ProgramNetwork"};
 
 class ProgramNetworkTest : public test::DigiDbTest {
@@ -50,7 +50,8 @@ TEST_F(ProgramNetworkTest, TheTablesNamesAreTheProgramsNetworkFilledFromDigiFile
   EXPECT_EQ(&LinkTo, &ProgramNetwork.LinkTo);
   EXPECT_EQ(&LinkCost, &ProgramNetwork.LinkCost);
   EXPECT_EQ(&LinkCount, &ProgramNetwork.LinkCount);
-  ASSERT_TRUE(test::WriteFileBytes(dir_.File("mine.dat"), Lines({Line("DB0AAA", "(DB0BBB),x"), Line("DB0BBB", "(),y")})));
+  ASSERT_TRUE(test::WriteFileBytes(dir_.File("mine.dat"),
+                                   Lines({Line("DB0AAA", "(DB0BBB),x"), Line("DB0BBB", "(),y")})));
   DigiFileName = "mine.dat";
   LoadDigis();
   BuildLinks();
@@ -64,8 +65,9 @@ TEST_F(ProgramNetworkTest, AListReadIntoAValueLeavesTheProgramsTablesAndRouteAlo
   LoadDigis();
   BuildLinks();
   ASSERT_TRUE(FindRoute(1, 2));
-  ASSERT_TRUE(test::WriteFileBytes(dir_.File("other.dat"),
-                                   Lines({Line("DB0XXX", "(DB0YYY),x"), Line("DB0YYY", "(DB0ZZZ),y"), Line("DB0ZZZ", "()")})));
+  ASSERT_TRUE(test::WriteFileBytes(
+      dir_.File("other.dat"),
+      Lines({Line("DB0XXX", "(DB0YYY),x"), Line("DB0YYY", "(DB0ZZZ),y"), Line("DB0ZZZ", "()")})));
   LoadDigis(Net(), "other.dat");
   BuildLinks(Net(), "other.dat");
   EXPECT_EQ(FindRoute(Net(), 1, 3), (std::vector<std::int16_t>{1, 2, 3}));
@@ -86,14 +88,16 @@ TEST_F(ProgramNetworkTest, TheReadersOpenTheFileTheyAreGiven) {
       links ? BuildLinks(Net(), "absent.dat") : LoadDigis(Net(), "absent.dat");
       ADD_FAILURE() << "the reader found absent.dat";
     } catch (const FileError& failure) {
-      EXPECT_EQ(RunErrorText(failure.Code, failure.Place), std::string("Runtime error 002 at ") +
-                                                                (links ? "BuildLinks" : "LoadDigis") +
-                                                                " (opening absent.dat).");
+      EXPECT_EQ(RunErrorText(failure.Code, failure.Place),
+                std::string("Runtime error 002 at ") + (links ? "BuildLinks" : "LoadDigis") +
+                    " (opening absent.dat).");
     }
   }
 }
 
-bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
+bool IsWordChar(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
 
 // The line without its // comment and with the insides of its string and
 // character literals blanked, so that neither is taken for code. A line
@@ -136,19 +140,22 @@ std::string_view WordBefore(std::string_view code, std::size_t end) {
 bool IsMemberDeclaration(std::string_view code, std::size_t at, std::size_t length) {
   if (code.find("extern") != std::string_view::npos) return false;
   std::size_t before = at;
-  while (before > 0 && (code[before - 1] == ' ' || code[before - 1] == '&' || code[before - 1] == '*')) --before;
+  while (before > 0 &&
+         (code[before - 1] == ' ' || code[before - 1] == '&' || code[before - 1] == '*'))
+    --before;
   if (before == at || before == 0) return false;
   const char type_end = code[before - 1];
   if (type_end != '>' && !IsWordChar(type_end)) return false;
   if (IsWordChar(type_end)) {
-    static constexpr std::array<std::string_view, 9> NotTypes = {"return", "throw",  "case",   "else",  "do",
-                                                                 "delete", "sizeof", "co_return", "new"};
+    static constexpr std::array<std::string_view, 9> NotTypes = {
+        "return", "throw", "case", "else", "do", "delete", "sizeof", "co_return", "new"};
     const std::string_view word = WordBefore(code, at);
     if (std::find(NotTypes.begin(), NotTypes.end(), word) != NotTypes.end()) return false;
   }
   std::size_t after = at + length;
   while (after < code.size() && code[after] == ' ') ++after;
-  return after < code.size() && (code[after] == ';' || code[after] == '=' || code[after] == '{' || code[after] == '[');
+  return after < code.size() &&
+         (code[after] == ';' || code[after] == '=' || code[after] == '{' || code[after] == '[');
 }
 
 // The program-wide names the line uses, in order.
@@ -160,7 +167,8 @@ std::vector<std::string> ProgramWideUses(const std::string& line) {
     std::size_t end = at;
     while (end < code.size() && IsWordChar(code[end])) ++end;
     const std::string_view word = std::string_view(code).substr(at, end - at);
-    const bool listed = std::find(ProgramWideNames.begin(), ProgramWideNames.end(), word) != ProgramWideNames.end();
+    const bool listed =
+        std::find(ProgramWideNames.begin(), ProgramWideNames.end(), word) != ProgramWideNames.end();
     const char before = at > 0 ? code[at - 1] : ' ';
     if (listed && before != '.' && before != '>' && before != ':' &&
         !IsMemberDeclaration(code, at, word.size())) {
@@ -216,8 +224,8 @@ TEST(NetworkValueTest, ToolsChartAndBenchmarksNameNoProgramWideTable) {
       for (std::string line; std::getline(in, line);) {
         ++line_number;
         for (const std::string& name : ProgramWideUses(line)) {
-          offences += fs::relative(file, root).string() + ":" + std::to_string(line_number) + ": " + name +
-                      " is the program's; pass the Network (or the file name) instead\n";
+          offences += fs::relative(file, root).string() + ":" + std::to_string(line_number) + ": " +
+                      name + " is the program's; pass the Network (or the file name) instead\n";
         }
       }
     }

@@ -27,7 +27,8 @@ class RouteSearchTest : public test::DigiDbTest {
 
   // The program's FindRoute, held against the form that takes a network.
   static Route Search(int source, int destination, const OutOfService* out = nullptr) {
-    const auto from = static_cast<std::int16_t>(source), to = static_cast<std::int16_t>(destination);
+    const auto from = static_cast<std::int16_t>(source),
+               to = static_cast<std::int16_t>(destination);
     const std::vector<std::int16_t> value = FindRoute(ProgramNetwork, from, to, out);
     if (!FindRoute(from, to, out)) {
       EXPECT_TRUE(value.empty()) << source << " to " << destination;

@@ -30,7 +30,8 @@ bool Linked(const Network& net, int a, int b) {
   return false;
 }
 
-void CheckRoute(const Network& net, const PlannedRoute& route, int from, int to, const OutOfService& out) {
+void CheckRoute(const Network& net, const PlannedRoute& route, int from, int to,
+                const OutOfService& out) {
   if (!route.Found()) return;
   FUZZ_CHECK(route.Hops.front().Digi == from && route.Hops.back().Digi == to);
   for (std::size_t i = 1; i < route.Hops.size(); ++i) {

@@ -17,10 +17,10 @@
 #include <sstream>
 #include <string>
 
+#include "broken.h"
 #include "tools/check/checks.h"
 #include "tools/common/listread.h"
 #include "tools/export/geojson.h"
-#include "broken.h"
 
 namespace {
 

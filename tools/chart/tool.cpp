@@ -184,8 +184,9 @@ ToolRun RunChartTool(const std::vector<std::string>& args) {
     if (!route.Found()) {
       ToolRun run;
       run.Status = ChartNoRoute;
-      run.Err = std::string(Tool) + ": no route from " + TrimTrailingBlanks(net.Digis[ends[0]].Call) +
-                " to " + TrimTrailingBlanks(net.Digis[ends[1]].Call) + "; no chart written\n";
+      run.Err = std::string(Tool) + ": no route from " +
+                TrimTrailingBlanks(net.Digis[ends[0]].Call) + " to " +
+                TrimTrailingBlanks(net.Digis[ends[1]].Call) + "; no chart written\n";
       return run;
     }
     for (const RouteHop& hop : route.Hops)

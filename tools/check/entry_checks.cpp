@@ -64,7 +64,8 @@ void CheckCall(const Network& net, int n, Findings& out) {
   }
   if (call.size() < LinkNameWidth) {
     out.push_back({n, false,
-                   "call \"" + ShownCall(net, n) + "\" is shorter than six characters: no link can reach it"});
+                   "call \"" + ShownCall(net, n) +
+                       "\" is shorter than six characters: no link can reach it"});
   }
 }
 
@@ -113,9 +114,11 @@ void CheckEntries(const CheckInput& in, Findings& out) {
       const auto [same_key, key_is_new] = first_with_key.try_emplace(key, n);
       if (!key_is_new) {
         const int other = same_key->second;
-        out.push_back({n, false,
-                       ShownCall(net, n) + " and " + ShownCall(net, other) + " (line " + std::to_string(other) +
-                           ") are equal in their first six characters: links cannot tell them apart"});
+        out.push_back(
+            {n, false,
+             ShownCall(net, n) + " and " + ShownCall(net, other) + " (line " +
+                 std::to_string(other) +
+                 ") are equal in their first six characters: links cannot tell them apart"});
       }
     }
   }

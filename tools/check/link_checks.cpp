@@ -64,7 +64,8 @@ std::string WholeKm(double km) {
 // Great-circle distance between two entries' positions.
 double DistanceKm(const Network& net, int a, int b) {
   return GreatCircleKm(static_cast<double>(net.Digis[a].Lat), static_cast<double>(net.Digis[a].Lon),
-                       static_cast<double>(net.Digis[b].Lat), static_cast<double>(net.Digis[b].Lon));
+                       static_cast<double>(net.Digis[b].Lat),
+                       static_cast<double>(net.Digis[b].Lon));
 }
 
 // A name that reaches several digipeaters, reported once for all the lines
@@ -157,14 +158,16 @@ void CheckBothSides(const Network& net, const ListedNames& names, Findings& out)
       if (one_sided.size() == 1) {
         const int b = one_sided[0];
         out.push_back({a, false,
-                       ShownCall(net, a) + " links to " + ShownCall(net, b) + " (line " + std::to_string(b) + "), but " +
-                           ShownCall(net, b) + " does not list " + ShownCall(net, a) +
-                           ": routes use this link in one direction only"});
+                       ShownCall(net, a) + " links to " + ShownCall(net, b) + " (line " +
+                           std::to_string(b) + "), but " + ShownCall(net, b) + " does not list " +
+                           ShownCall(net, a) + ": routes use this link in one direction only"});
       } else if (one_sided.size() > 1) {
         out.push_back({a, false,
-                       ShownCall(net, a) + " links to " + Counted(static_cast<int>(one_sided.size()), "digipeater") +
-                           " called " + listed.text + " (lines " + LineList(one_sided) + "), but none of them lists " +
-                           ShownCall(net, a) + ": routes use these links in one direction only"});
+                       ShownCall(net, a) + " links to " +
+                           Counted(static_cast<int>(one_sided.size()), "digipeater") + " called " +
+                           listed.text + " (lines " + LineList(one_sided) +
+                           "), but none of them lists " + ShownCall(net, a) +
+                           ": routes use these links in one direction only"});
       }
     }
   }
@@ -193,13 +196,15 @@ void CheckHopLengths(const Network& net, const ListedNames& names, const std::se
       if (long_hops.size() == 1) {
         const int b = long_hops[0];
         out.push_back({a, false,
-                       "link " + ShownCall(net, a) + " - " + ShownCall(net, b) + " (line " + std::to_string(b) + ") is " +
-                           WholeKm(longest) + " km long, more than a radio hop of " + WholeKm(LongestHopKm) +
+                       "link " + ShownCall(net, a) + " - " + ShownCall(net, b) + " (line " +
+                           std::to_string(b) + ") is " + WholeKm(longest) +
+                           " km long, more than a radio hop of " + WholeKm(LongestHopKm) +
                            " km: is a locator wrong?"});
       } else if (long_hops.size() > 1) {
         out.push_back({a, false,
-                       Counted(static_cast<int>(long_hops.size()), "link") + " of " + ShownCall(net, a) +
-                           " to digipeaters called " + listed.text + " (lines " + LineList(long_hops) + ") are up to " + WholeKm(longest) +
+                       Counted(static_cast<int>(long_hops.size()), "link") + " of " +
+                           ShownCall(net, a) + " to digipeaters called " + listed.text +
+                           " (lines " + LineList(long_hops) + ") are up to " + WholeKm(longest) +
                            " km long, more than a radio hop of " + WholeKm(LongestHopKm) +
                            " km: is a locator wrong?"});
       }

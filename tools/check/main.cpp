@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "digidb/digifile.h"
-#include "tools/check/checks.h"
 #include "runtime/commandline.h"
 #include "runtime/console.h"
+#include "tools/check/checks.h"
 #include "tools/common/listread.h"
 
 namespace {

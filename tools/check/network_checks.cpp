@@ -65,7 +65,8 @@ void CheckIslands(const CheckInput& in, Findings& out) {
     const std::vector<int>& group = groups[r];
     if (r == main_root || group.empty()) continue;
     if (group.size() == 1) {
-      out.push_back({r, false, ShownCall(net, r) + " is an island: no route joins it to " + network});
+      out.push_back(
+          {r, false, ShownCall(net, r) + " is an island: no route joins it to " + network});
       continue;
     }
     std::string members;

@@ -14,7 +14,9 @@ bool IsEmptyEntry(const CheckInput& in, int n) {
   return in.Lines[n].find_first_not_of(' ') == std::string::npos;
 }
 
-std::string ShownCall(const Network& net, int n) { return TrimTrailingBlanks(net.Digis[n].Call); }
+std::string ShownCall(const Network& net, int n) {
+  return TrimTrailingBlanks(net.Digis[n].Call);
+}
 
 std::string Counted(int count, const std::string& noun) {
   return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
@@ -33,8 +35,9 @@ bool ReportFindings(const std::string& file, const Network& net, Findings& findi
     std::fwrite(line.data(), 1, line.size(), stdout);
   }
   const int warnings = static_cast<int>(findings.size()) - errors;
-  const std::string text = shown_file + ": " + Counted(net.DigiCount, "digipeater") + ", " + Counted(net.LinkCount, "link") + ", " +
-          Counted(warnings, "warning") + ", " + Counted(errors, "error") + "\n";
+  const std::string text = shown_file + ": " + Counted(net.DigiCount, "digipeater") + ", " +
+                           Counted(net.LinkCount, "link") + ", " + Counted(warnings, "warning") +
+                           ", " + Counted(errors, "error") + "\n";
   std::fwrite(text.data(), 1, text.size(), stdout);
   return errors > 0;
 }

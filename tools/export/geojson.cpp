@@ -36,19 +36,20 @@ std::string DigiFeature(const Network& net, int n, const std::string& line) {
 
 std::string LinkFeature(const Network& net, int from, int to, bool both_ways) {
   const std::string geometry = IsLocated(net, from) && IsLocated(net, to)
-                                   ? "{\"type\":\"LineString\",\"coordinates\":[" + Position(net, from) +
-                                         "," + Position(net, to) + "]}"
+                                   ? "{\"type\":\"LineString\",\"coordinates\":[" +
+                                         Position(net, from) + "," + Position(net, to) + "]}"
                                    : "null";
   return "{\"type\":\"Feature\",\"geometry\":" + geometry + ",\"properties\":{" +
          "\"from\":" + JsonText(TrimTrailingBlanks(net.Digis[from].Call)) +
-         ",\"to\":" + JsonText(TrimTrailingBlanks(net.Digis[to].Call)) + ",\"from_number\":" + std::to_string(from) +
-         ",\"to_number\":" + std::to_string(to) + ",\"both_ways\":" + (both_ways ? "true" : "false") +
-         "}}";
+         ",\"to\":" + JsonText(TrimTrailingBlanks(net.Digis[to].Call)) +
+         ",\"from_number\":" + std::to_string(from) + ",\"to_number\":" + std::to_string(to) +
+         ",\"both_ways\":" + (both_ways ? "true" : "false") + "}}";
 }
 
 }  // namespace
 
-std::string NetworkGeoJson(const Network& net, const std::vector<std::string>& lines, bool with_links) {
+std::string NetworkGeoJson(const Network& net, const std::vector<std::string>& lines,
+                           bool with_links) {
   std::string out = "{\"type\":\"FeatureCollection\",\"features\":[";
   const char* separator = "\n";
   for (int n = 1; n <= net.DigiCount; ++n) {
@@ -56,7 +57,8 @@ std::string NetworkGeoJson(const Network& net, const std::vector<std::string>& l
     separator = ",\n";
   }
   if (with_links) {
-    for (const ListedLink& link : ListedLinks(net)) out += separator + LinkFeature(net, link.From, link.To, link.BothWays);
+    for (const ListedLink& link : ListedLinks(net))
+      out += separator + LinkFeature(net, link.From, link.To, link.BothWays);
   }
   return out + "\n]}\n";
 }

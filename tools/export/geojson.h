@@ -11,6 +11,7 @@ namespace kestrel {
 // The collection of all digipeaters of `net` as Points and, with
 // `with_links`, of all its links as LineStrings. `lines` are the entries' whole
 // lines, 1-based, for their descriptions.
-std::string NetworkGeoJson(const Network& net, const std::vector<std::string>& lines, bool with_links);
+std::string NetworkGeoJson(const Network& net, const std::vector<std::string>& lines,
+                           bool with_links);
 
 }  // namespace kestrel

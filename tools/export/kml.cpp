@@ -43,7 +43,8 @@ std::string KmlColour(int colour) {
 
 std::string Coordinates(const Network& net, int n) {
   char text[64];
-  std::snprintf(text, sizeof text, "%.6f,%.6f", static_cast<double>(net.Digis[n].Lon), static_cast<double>(net.Digis[n].Lat));
+  std::snprintf(text, sizeof text, "%.6f,%.6f", static_cast<double>(net.Digis[n].Lon),
+                static_cast<double>(net.Digis[n].Lat));
   return text;
 }
 
@@ -74,12 +75,14 @@ std::string Data(const std::string& name, const std::string& cp437_value) {
 std::string DigiPlacemark(const Network& net, int n, const std::string& line) {
   const ListEntry e = EntryOfLine(line);
   const std::string kind_class(KindClassName(ClassOfKind(net.Digis[n].Kind)));
-  std::string out = "<Placemark><name>" + XmlText(e.Call) + "</name><description>" + XmlText(e.Description) +
-                    "</description><styleUrl>#" + StyleId(net.Digis[n].Kind) + "</styleUrl><ExtendedData>" +
-                    Data("number", std::to_string(n)) + Data("locator", e.Locator) + Data("kind", e.Kind) +
-                    Data("class", kind_class) + Data("frequency", e.Frequency) + Data("links", e.Links) +
-                    "</ExtendedData>";
-  if (IsLocated(net, n)) out += "<Point><coordinates>" + Coordinates(net, n) + "</coordinates></Point>";
+  std::string out = "<Placemark><name>" + XmlText(e.Call) + "</name><description>" +
+                    XmlText(e.Description) + "</description><styleUrl>#" +
+                    StyleId(net.Digis[n].Kind) + "</styleUrl><ExtendedData>" +
+                    Data("number", std::to_string(n)) + Data("locator", e.Locator) +
+                    Data("kind", e.Kind) + Data("class", kind_class) +
+                    Data("frequency", e.Frequency) + Data("links", e.Links) + "</ExtendedData>";
+  if (IsLocated(net, n))
+    out += "<Point><coordinates>" + Coordinates(net, n) + "</coordinates></Point>";
   return out + "</Placemark>\n";
 }
 
@@ -112,8 +115,10 @@ std::string LinkPlacemark(const Network& net, int from, int to, bool both_ways) 
   const std::string b = XmlText(Trimmed(net.Digis[to].Call));
   return "<Placemark><name>" + a + " \xE2\x80\x93 " + b + "</name><description>" +
          (both_ways ? std::string("both ways") : "listed by " + a + " only") +
-         "</description><styleUrl>#link</styleUrl><LineString><tessellate>1</tessellate><coordinates>" +
-         Coordinates(net, from) + " " + Coordinates(net, to) + "</coordinates></LineString></Placemark>\n";
+         "</description><styleUrl>#link</styleUrl><LineString><tessellate>1</"
+         "tessellate><coordinates>" +
+         Coordinates(net, from) + " " + Coordinates(net, to) +
+         "</coordinates></LineString></Placemark>\n";
 }
 
 // One line per pair of digipeaters, in the order of the first link between

@@ -8,8 +8,8 @@
 
 namespace kestrel {
 
-// The digipeaters and links of `net` as a document with a style per node kind (the marker colours of the map) and
-// one for links; a folder per node kind holding a folder per band with one
+// The digipeaters and links of `net` as a document with a style per node kind (the marker colours
+// of the map) and one for links; a folder per node kind holding a folder per band with one
 // Placemark Point per digipeater (its call as name, its description, the
 // other fields as ExtendedData); and a folder "Links" with one LineString per
 // pair of linked digipeaters. A digipeater without a position gets a

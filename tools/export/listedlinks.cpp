@@ -4,7 +4,6 @@
 #include <set>
 #include <utility>
 
-
 namespace kestrel {
 
 std::vector<ListedLink> ListedLinks(const Network& net) {
@@ -12,7 +11,8 @@ std::vector<ListedLink> ListedLinks(const Network& net) {
   for (int k = 1; k <= net.LinkCount; ++k) listed.emplace(net.LinkFrom[k], net.LinkTo[k]);
   std::vector<ListedLink> links;
   for (int k = 1; k <= net.LinkCount; ++k) {
-    links.push_back({net.LinkFrom[k], net.LinkTo[k], listed.count({net.LinkTo[k], net.LinkFrom[k]}) != 0});
+    links.push_back(
+        {net.LinkFrom[k], net.LinkTo[k], listed.count({net.LinkTo[k], net.LinkFrom[k]}) != 0});
   }
   return links;
 }

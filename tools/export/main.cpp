@@ -66,10 +66,11 @@ int ExportList(int argc, char** argv) {
   const std::unique_ptr<ListRead> list = ReadListOrSay(file, ExportCommand.Name);
   if (!list) return 2;
   const Network& net = list->Net;
-  const std::string out = format == Format::Kml        ? NetworkKml(net, list->Lines)
-                          : format == Format::Csv      ? DigipeatersCsv(net, list->Lines)
-                          : format == Format::EdgesCsv ? LinksCsv(net)
-                                                       : NetworkGeoJson(net, list->Lines, with_links);
+  const std::string out = format == Format::Kml   ? NetworkKml(net, list->Lines)
+                          : format == Format::Csv ? DigipeatersCsv(net, list->Lines)
+                          : format == Format::EdgesCsv
+                              ? LinksCsv(net)
+                              : NetworkGeoJson(net, list->Lines, with_links);
   std::fwrite(out.data(), 1, out.size(), stdout);
   return 0;
 }

@@ -9,7 +9,9 @@ namespace kestrel {
 
 namespace {
 
-std::string Call(const Network& net, int n) { return JsonText(TrimTrailingBlanks(net.Digis[n].Call)); }
+std::string Call(const Network& net, int n) {
+  return JsonText(TrimTrailingBlanks(net.Digis[n].Call));
+}
 
 std::string CallArray(const Network& net, const std::vector<int>& digis) {
   std::string out = "[";
@@ -21,17 +23,20 @@ std::string DigiFields(const Network& net, int n, const std::vector<std::string>
   const Digipeater& d = net.Digis[n];
   return "\"number\":" + std::to_string(n) + ",\"call\":" + Call(net, n) +
          ",\"locator\":" + JsonText(Trimmed(d.Locator)) + ",\"kind\":" + JsonText(Trimmed(d.Kind)) +
-         ",\"class\":" + JsonText(ShownClass(net, n)) + ",\"frequency\":" + JsonText(Trimmed(d.Frequency)) +
+         ",\"class\":" + JsonText(ShownClass(net, n)) +
+         ",\"frequency\":" + JsonText(Trimmed(d.Frequency)) +
          ",\"description\":" + JsonText(TrimTrailingBlanks(LineDescription(lines[n])));
 }
 
-std::string RouteObject(const Network& net, const PlannedRoute& route, const std::vector<std::string>& lines) {
+std::string RouteObject(const Network& net, const PlannedRoute& route,
+                        const std::vector<std::string>& lines) {
   std::string out = "{\"hops\":" + std::to_string(route.HopCount()) +
                     ",\"distance_km\":" + JsonNumber(route.TotalKm, 1) + ",\"digipeaters\":[";
   for (std::size_t i = 0; i < route.Hops.size(); ++i) {
     const RouteHop& hop = route.Hops[i];
     out += std::string(i == 0 ? "\n" : ",\n") + "{\"position\":" + std::to_string(i + 1) + "," +
-           DigiFields(net, hop.Digi, lines) + ",\"hop_km\":" + (i == 0 ? "null" : JsonNumber(hop.Km, 1)) +
+           DigiFields(net, hop.Digi, lines) +
+           ",\"hop_km\":" + (i == 0 ? "null" : JsonNumber(hop.Km, 1)) +
            ",\"bearing_deg\":" + (i == 0 ? "null" : JsonNumber(hop.BearingDeg, 0)) + "}";
   }
   return out + "]}";
@@ -47,25 +52,29 @@ bool IsLocated(const Network& net, int n) {
   return d.Lon >= -180 && d.Lon <= 180 && d.Lat >= -90 && d.Lat <= 90;
 }
 
-void AddHopFeatures(const Network& net, const PlannedRoute& route, int route_number, std::string& out, const char*& separator) {
+void AddHopFeatures(const Network& net, const PlannedRoute& route, int route_number,
+                    std::string& out, const char*& separator) {
   for (std::size_t i = 1; i < route.Hops.size(); ++i) {
     const int a = route.Hops[i - 1].Digi, b = route.Hops[i].Digi;
-    const std::string geometry = IsLocated(net, a) && IsLocated(net, b) ? "{\"type\":\"LineString\",\"coordinates\":[" +
-                                                                    Position(net, a) + "," + Position(net, b) + "]}"
-                                                              : "null";
+    const std::string geometry = IsLocated(net, a) && IsLocated(net, b)
+                                     ? "{\"type\":\"LineString\",\"coordinates\":[" +
+                                           Position(net, a) + "," + Position(net, b) + "]}"
+                                     : "null";
     out += separator;
     separator = ",\n";
-    out += "{\"type\":\"Feature\",\"geometry\":" + geometry + ",\"properties\":{\"route\":" +
-           std::to_string(route_number) + ",\"hop\":" + std::to_string(i) + ",\"from\":" + Call(net, a) +
-           ",\"to\":" + Call(net, b) + ",\"from_number\":" + std::to_string(a) + ",\"to_number\":" + std::to_string(b) +
-           ",\"km\":" + JsonNumber(route.Hops[i].Km, 1) + ",\"bearing_deg\":" +
-           JsonNumber(route.Hops[i].BearingDeg, 0) + "}}";
+    out += "{\"type\":\"Feature\",\"geometry\":" + geometry +
+           ",\"properties\":{\"route\":" + std::to_string(route_number) +
+           ",\"hop\":" + std::to_string(i) + ",\"from\":" + Call(net, a) +
+           ",\"to\":" + Call(net, b) + ",\"from_number\":" + std::to_string(a) +
+           ",\"to_number\":" + std::to_string(b) + ",\"km\":" + JsonNumber(route.Hops[i].Km, 1) +
+           ",\"bearing_deg\":" + JsonNumber(route.Hops[i].BearingDeg, 0) + "}}";
   }
 }
 
 }  // namespace
 
-std::string RouteJson(const Network& net, const RouteAnswer& answer, const std::vector<std::string>& lines) {
+std::string RouteJson(const Network& net, const RouteAnswer& answer,
+                      const std::vector<std::string>& lines) {
   std::string out = "{\"from\":" + Call(net, answer.From) + ",\"to\":" + Call(net, answer.To) +
                     ",\"avoid\":" + CallArray(net, answer.Avoided) + ",\"route\":";
   out += answer.Route.Found() ? RouteObject(net, answer.Route, lines) : "null";
@@ -87,12 +96,15 @@ std::string RouteGeoJson(const Network& net, const RouteAnswer& answer) {
   return out + "\n]}\n";
 }
 
-std::string ReachJson(const Network& net, int from, const std::vector<int>& avoided, const std::vector<ReachRow>& rows) {
-  std::string out = "{\"from\":" + Call(net, from) + ",\"avoid\":" + CallArray(net, avoided) + ",\"digipeaters\":[";
+std::string ReachJson(const Network& net, int from, const std::vector<int>& avoided,
+                      const std::vector<ReachRow>& rows) {
+  std::string out = "{\"from\":" + Call(net, from) + ",\"avoid\":" + CallArray(net, avoided) +
+                    ",\"digipeaters\":[";
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const ReachRow& row = rows[i];
     out += std::string(i == 0 ? "\n" : ",\n") + "{\"number\":" + std::to_string(row.Digi) +
-           ",\"call\":" + Call(net, row.Digi) + ",\"hops\":" + (row.Hops < 0 ? "null" : std::to_string(row.Hops)) +
+           ",\"call\":" + Call(net, row.Digi) +
+           ",\"hops\":" + (row.Hops < 0 ? "null" : std::to_string(row.Hops)) +
            ",\"next\":" + (row.Hops < 0 ? "null" : Call(net, row.Next)) + "}";
   }
   return out + "]}\n";
@@ -109,7 +121,8 @@ std::string WeakPointsJson(const Network& net, const std::vector<WeakPoint>& poi
       out += "{\"link\":{\"from\":" + Call(net, point.From) + ",\"to\":" + Call(net, point.To) +
              ",\"both_ways\":" + (point.BothWays ? "true" : "false") + "}";
     }
-    out += ",\"cut_off_count\":" + std::to_string(point.CutOff.size()) + ",\"cut_off\":" + CallArray(net, point.CutOff) + "}";
+    out += ",\"cut_off_count\":" + std::to_string(point.CutOff.size()) +
+           ",\"cut_off\":" + CallArray(net, point.CutOff) + "}";
   }
   return out + "]}\n";
 }

@@ -8,11 +8,21 @@
 
 namespace kestrel {
 
-std::string ShownCall(const Network& net, int digi) { return Cp437ToUtf8(TrimTrailingBlanks(net.Digis[digi].Call)); }
-std::string ShownLocator(const Network& net, int digi) { return Cp437ToUtf8(Trimmed(net.Digis[digi].Locator)); }
-std::string ShownKind(const Network& net, int digi) { return Cp437ToUtf8(Trimmed(net.Digis[digi].Kind)); }
-std::string ShownFrequency(const Network& net, int digi) { return Cp437ToUtf8(Trimmed(net.Digis[digi].Frequency)); }
-std::string ShownClass(const Network& net, int digi) { return std::string(KindClassName(ClassOfKind(net.Digis[digi].Kind))); }
+std::string ShownCall(const Network& net, int digi) {
+  return Cp437ToUtf8(TrimTrailingBlanks(net.Digis[digi].Call));
+}
+std::string ShownLocator(const Network& net, int digi) {
+  return Cp437ToUtf8(Trimmed(net.Digis[digi].Locator));
+}
+std::string ShownKind(const Network& net, int digi) {
+  return Cp437ToUtf8(Trimmed(net.Digis[digi].Kind));
+}
+std::string ShownFrequency(const Network& net, int digi) {
+  return Cp437ToUtf8(Trimmed(net.Digis[digi].Frequency));
+}
+std::string ShownClass(const Network& net, int digi) {
+  return std::string(KindClassName(ClassOfKind(net.Digis[digi].Kind)));
+}
 
 std::string ShownDescription(const std::vector<std::string>& lines, int digi) {
   return Cp437ToUtf8(TrimTrailingBlanks(LineDescription(lines[digi])));

@@ -15,7 +15,7 @@ std::string ShownKind(const Network& net, int digi);
 std::string ShownFrequency(const Network& net, int digi);
 // "TheNet", "FlexNet", "BBS" or "Other".
 std::string ShownClass(const Network& net, int digi);
-// The description of the entry's whole line (`lines` 1-based, as ListLines).
+// The description of the entry's whole line (`lines` 1-based, as ListRead holds them).
 std::string ShownDescription(const std::vector<std::string>& lines, int digi);
 
 }  // namespace kestrel

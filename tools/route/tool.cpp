@@ -9,10 +9,10 @@
 
 #include "digidb/capacities.h"
 #include "digidb/digifile.h"
+#include "digidb/typedcall.h"
 #include "runtime/textfile.h"
 #include "tools/common/listread.h"
 #include "tools/common/texts.h"
-#include "digidb/typedcall.h"
 #include "tools/route/reports.h"
 
 namespace kestrel {
@@ -179,8 +179,8 @@ ToolRun Failed(const std::string& message) {
 
 // The calls of the request and of --avoid as digipeaters; false with `run`
 // filled when one of them names none or the request contradicts itself.
-bool LookUpCalls(const Network& net, const Options& o, std::vector<int>& ends, std::vector<int>& avoided,
-                 ToolRun& run) {
+bool LookUpCalls(const Network& net, const Options& o, std::vector<int>& ends,
+                 std::vector<int>& avoided, ToolRun& run) {
   for (const std::string& typed : o.calls) {
     const CallLookup found = LookUpCall(net, typed);
     if (found.Digi == 0) {
@@ -276,7 +276,8 @@ ToolRun RunRouteTool(const std::vector<std::string>& args) {
     case Mode::WeakPoints: {
       const std::vector<WeakPoint> points = FindWeakPoints(net);
       run.Status = RoutePrinted;
-      run.Out = o.format == Format::Json ? WeakPointsJson(net, points) : WeakPointsText(net, points);
+      run.Out =
+          o.format == Format::Json ? WeakPointsJson(net, points) : WeakPointsText(net, points);
       return run;
     }
   }
