@@ -25,9 +25,9 @@ inline constexpr std::int16_t NoRouteLength = 32767;
 // The fewest-hop route over `net` from `source` to `destination` (both
 // 1..net.DigiCount), source first and destination last; empty when the
 // destination cannot be reached. With `out_of_service` the route keeps off
-// those digipeaters and links; the two ends count as in service. Among
-// equally short routes the one returned is fixed by the search's order (see
-// route.cpp), the same for every caller.
+// those digipeaters and links; the two ends count as in service. Of equally
+// short routes both forms of FindRoute return the same one: the search's
+// order decides (Settle in route.cpp).
 std::vector<std::int16_t> FindRoute(const Network& net, std::int16_t source,
                                     std::int16_t destination,
                                     const OutOfService* out_of_service = nullptr);
