@@ -17,9 +17,7 @@ namespace kestrel::bench {
 namespace {
 
 void ChartA3(benchmark::State& state, const char* format) {
-  MaxNetwork();
-  ResetToStartUp();
-  ChartRequest request;
+  ChartRequest request(ListNetwork());
   request.Paper = Paper::A3;
   const std::string path = std::string("bench-chart.") + format;
   ChartContents contents;

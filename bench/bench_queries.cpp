@@ -3,15 +3,14 @@
 // over the longest route it still prints beside a plain breadth-first search.
 // The typing is queued in the keyboard buffer before each run.
 #include "bench_support.h"
-#include "digidb/digis.h"
-#include "digidb/route.h"
 #include "map/view.h"
 #include "max_network.h"
-#include "runtime/textfile.h"
 #include "queries/autorouting.h"
 #include "queries/findcall.h"
 #include "queries/findfrequency.h"
 #include "queries/identify.h"
+#include "queries/lastroute.h"
+#include "runtime/textfile.h"
 
 namespace kestrel::bench {
 
@@ -38,8 +37,9 @@ BENCHMARK(ReadFileOnce)->Unit(benchmark::kMicrosecond);
 // A click on the last line's marker: the whole file is read to reach it.
 void ClickIdentify(benchmark::State& state) {
   ResetToStartUp();
-  const std::int16_t x = ProjectX(Digis[DigiCount].Lon);
-  const std::int16_t y = ProjectY(Digis[DigiCount].Lat);
+  const Digipeater& last = ListNetwork().Digis[ListNetwork().DigiCount];
+  const std::int16_t x = ProjectX(last.Lon);
+  const std::int16_t y = ProjectY(last.Lat);
   RunQuery(state, [x, y] { IdentifyDigiByClick(x, y); });
 }
 BENCHMARK(ClickIdentify)->Unit(benchmark::kMicrosecond);
@@ -47,7 +47,7 @@ BENCHMARK(ClickIdentify)->Unit(benchmark::kMicrosecond);
 // F4 for the last line's call.
 void F4FindCall(benchmark::State& state) {
   ResetToStartUp();
-  const std::string call = MaxNetworkCall(DigiCount);
+  const std::string call = MaxNetworkCall(ListNetwork().DigiCount);
   RunQuery(state, [&call] {
     TypeLine(call);
     FindDigiByCall();
@@ -75,14 +75,14 @@ void F6Autorouting(benchmark::State& state) {
     TypeLine(to);
     Autorouting();
   });
-  state.counters["hops"] = RouteLength - 1;
-  if (RouteLength - 1 != pair.Hops) state.SkipWithError("not the expected route");
+  const int hops = static_cast<int>(LastRoute.size()) - 1;
+  state.counters["hops"] = hops;
+  if (hops != pair.Hops) state.SkipWithError("not the expected route");
 }
 BENCHMARK(F6Autorouting)->Unit(benchmark::kMicrosecond);
 
 void BreadthFirstShown(benchmark::State& state) {
   const RoutePair pair = MaxNetwork().LongestShown;
-  ResetToStartUp();
   for (auto _ : state) benchmark::DoNotOptimize(BreadthFirstHops(pair.From, pair.To));
 }
 BENCHMARK(BreadthFirstShown)->Unit(benchmark::kMicrosecond);

@@ -2,6 +2,8 @@
 // breadth-first search of the same link table: the longest fewest-hop route
 // with its distances, five alternatives to it, the reach of its source, and
 // the weak points; and loading the tables, which every command does first.
+#include <memory>
+
 #include "bench_support.h"
 #include "digidb/digis.h"
 #include "digidb/links.h"
@@ -15,11 +17,11 @@ namespace {
 
 void RoutePlanLongest(benchmark::State& state) {
   const RoutePair pair = MaxNetwork().Longest;
-  ResetToStartUp();
+  const Network& net = ListNetwork();
   const OutOfService none;
   PlannedRoute route;
   for (auto _ : state) {
-    route = PlanRoute(pair.From, pair.To, none);
+    route = PlanRoute(net, pair.From, pair.To, none);
     benchmark::DoNotOptimize(route.TotalKm);
   }
   state.counters["hops"] = route.HopCount();
@@ -29,12 +31,12 @@ BENCHMARK(RoutePlanLongest)->Unit(benchmark::kMicrosecond);
 
 void RouteAlternatives5(benchmark::State& state) {
   const RoutePair pair = MaxNetwork().Longest;
-  ResetToStartUp();
+  const Network& net = ListNetwork();
   const OutOfService none;
   std::size_t found = 0;
   for (auto _ : state) {
-    const PlannedRoute route = PlanRoute(pair.From, pair.To, none);
-    found = PlanAlternatives(route, 5, none).size();
+    const PlannedRoute route = PlanRoute(net, pair.From, pair.To, none);
+    found = PlanAlternatives(net, route, 5, none).size();
     benchmark::DoNotOptimize(found);
   }
   state.counters["alternatives"] = static_cast<double>(found);
@@ -43,32 +45,30 @@ BENCHMARK(RouteAlternatives5)->Unit(benchmark::kMicrosecond);
 
 void RouteBreadthFirstLongest(benchmark::State& state) {
   const RoutePair pair = MaxNetwork().Longest;
-  ResetToStartUp();
   for (auto _ : state) benchmark::DoNotOptimize(BreadthFirstHops(pair.From, pair.To));
 }
 BENCHMARK(RouteBreadthFirstLongest)->Unit(benchmark::kMicrosecond);
 
 void RouteReach(benchmark::State& state) {
   const RoutePair pair = MaxNetwork().Longest;
-  ResetToStartUp();
+  const Network& net = ListNetwork();
   const OutOfService none;
-  for (auto _ : state) benchmark::DoNotOptimize(ReachTable(pair.From, none).size());
+  for (auto _ : state) benchmark::DoNotOptimize(ReachTable(net, pair.From, none).size());
 }
 BENCHMARK(RouteReach)->Unit(benchmark::kMicrosecond);
 
 // Destination 0: the plain search runs on until every digipeater is reached.
 void RouteBreadthFirstAll(benchmark::State& state) {
   const RoutePair pair = MaxNetwork().Longest;
-  ResetToStartUp();
   for (auto _ : state) benchmark::DoNotOptimize(BreadthFirstHops(pair.From, 0));
 }
 BENCHMARK(RouteBreadthFirstAll)->Unit(benchmark::kMicrosecond);
 
 void RouteWeakPoints(benchmark::State& state) {
-  ResetToStartUp();
+  const Network& net = ListNetwork();
   std::size_t found = 0;
   for (auto _ : state) {
-    found = FindWeakPoints().size();
+    found = FindWeakPoints(net).size();
     benchmark::DoNotOptimize(found);
   }
   state.counters["weak_points"] = static_cast<double>(found);
@@ -76,11 +76,12 @@ void RouteWeakPoints(benchmark::State& state) {
 BENCHMARK(RouteWeakPoints)->Unit(benchmark::kMicrosecond);
 
 void RouteLoadTables(benchmark::State& state) {
-  ResetToStartUp();
+  MaxNetwork();
+  const auto net = std::make_unique<Network>();
   for (auto _ : state) {
-    LoadDigis();
-    BuildLinks();
-    benchmark::DoNotOptimize(LinkCount);
+    LoadDigis(*net, ListFile);
+    BuildLinks(*net, ListFile);
+    benchmark::DoNotOptimize(net->LinkCount);
   }
 }
 BENCHMARK(RouteLoadTables)->Unit(benchmark::kMicrosecond);

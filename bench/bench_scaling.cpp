@@ -3,17 +3,15 @@
 // full-size benchmarks, and the list is put back whole afterwards.
 #include <string>
 
+#include "app/listload.h"
 #include "bench_support.h"
-#include "digidb/digifile.h"
-#include "digidb/digis.h"
-#include "digidb/links.h"
 #include "map/markers.h"
 #include "map/view.h"
 #include "max_network.h"
-#include "runtime/textfile.h"
 #include "queries/findcall.h"
 #include "queries/findfrequency.h"
 #include "queries/identify.h"
+#include "runtime/textfile.h"
 
 namespace kestrel::bench {
 
@@ -28,16 +26,13 @@ void OnFirstLines(benchmark::State& state, Command command) {
   } catch (const FileError& failure) {
     state.SkipWithError(failure.what());
   }
-  state.counters["digis"] = DigiCount;
-  state.counters["links"] = LinkCount;
+  state.counters["digis"] = ListNetwork().DigiCount;
+  state.counters["links"] = ListNetwork().LinkCount;
   UseFirstLines(MaxDigis);
 }
 
 void ScaleStartUp(benchmark::State& state) {
-  OnFirstLines(state, [] {
-    LoadDigis();
-    BuildLinks();
-  });
+  OnFirstLines(state, [] { LoadProgramList(ListFile); });
 }
 
 void ScaleF2(benchmark::State& state) { OnFirstLines(state, DrawAllDigis); }
@@ -45,12 +40,16 @@ void ScaleF2(benchmark::State& state) { OnFirstLines(state, DrawAllDigis); }
 void ScaleF3(benchmark::State& state) { OnFirstLines(state, DrawAllLinks); }
 
 void ScaleClick(benchmark::State& state) {
-  OnFirstLines(state, [] { IdentifyDigiByClick(ProjectX(Digis[DigiCount].Lon), ProjectY(Digis[DigiCount].Lat)); });
+  OnFirstLines(state, [] {
+    const Network& net = ListNetwork();
+    IdentifyDigiByClick(ProjectX(net.Digis[net.DigiCount].Lon),
+                        ProjectY(net.Digis[net.DigiCount].Lat));
+  });
 }
 
 void ScaleF4(benchmark::State& state) {
   OnFirstLines(state, [] {
-    TypeLine(MaxNetworkCall(DigiCount));
+    TypeLine(MaxNetworkCall(ListNetwork().DigiCount));
     FindDigiByCall();
   });
 }

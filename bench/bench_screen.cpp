@@ -6,13 +6,12 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "digidb/digis.h"
+#include "machine/graphics.h"
 #include "map/mapdraw.h"
 #include "map/markers.h"
 #include "map/view.h"
 #include "mouse/cursor.h"
 #include "mouse/mouse.h"
-#include "machine/graphics.h"
 
 namespace kestrel::bench {
 

@@ -8,18 +8,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
+#include "app/listload.h"
 #include "digidb/capacities.h"
-#include "digidb/digifile.h"
 #include "digidb/digis.h"
 #include "digidb/links.h"
+#include "hosts/host_headless.h"
+#include "machine/graphics.h"
+#include "machine/keyboard.h"
 #include "map/mapdraw.h"
 #include "map/view.h"
 #include "max_network.h"
 #include "mouse/mouse.h"
-#include "machine/graphics.h"
-#include "hosts/host_headless.h"
-#include "machine/keyboard.h"
 #include "queries/autorouting.h"
 #include "screen/layout.h"
 
@@ -28,6 +29,7 @@ namespace kestrel::bench {
 namespace {
 
 std::string ScratchDir;
+std::unique_ptr<Network> BenchList;
 
 [[noreturn]] void SetupFailed(const std::string& what) {
   std::fprintf(stderr, "benchmark set-up failed: %s\n", what.c_str());
@@ -39,11 +41,14 @@ void RemoveScratch() {
 }
 
 void WriteListText(const std::string& text) {
-  std::FILE* out = std::fopen(std::string(DigiFileName).c_str(), "wb");
+  std::FILE* out = std::fopen(ListFile, "wb");
   if (out == nullptr || std::fwrite(text.data(), 1, text.size(), out) != text.size() ||
       std::fclose(out) != 0) {
     SetupFailed("cannot write the list file");
   }
+  if (!BenchList) BenchList = std::make_unique<Network>();
+  LoadDigis(*BenchList, ListFile);
+  BuildLinks(*BenchList, ListFile);
 }
 
 void WriteListFile(const std::string& text) {
@@ -59,9 +64,10 @@ void WriteListFile(const std::string& text) {
 
 // Breadth-first hop counts from `from` (-1 unreached), stopping once `to` is
 // taken from the queue; `to` 0 reaches everything reachable.
-void HopsFrom(std::int16_t from, std::int16_t to, std::array<int, MaxDigis + 1>& hops) {
+void HopsFrom(const Network& net, std::int16_t from, std::int16_t to,
+              std::array<int, MaxDigis + 1>& hops) {
   std::array<std::int16_t, MaxDigis + 1> first{};
-  for (int k = LinkCount; k >= 1; --k) first[LinkFrom[k]] = static_cast<std::int16_t>(k);
+  for (int k = net.LinkCount; k >= 1; --k) first[net.LinkFrom[k]] = static_cast<std::int16_t>(k);
   hops.fill(-1);
   std::array<std::int16_t, MaxDigis> queue{};
   int head = 0, tail = 0;
@@ -70,8 +76,8 @@ void HopsFrom(std::int16_t from, std::int16_t to, std::array<int, MaxDigis + 1>&
   while (head < tail) {
     const std::int16_t c = queue[head++];
     if (c == to) return;
-    for (int k = first[c]; k != 0 && k <= LinkCount && LinkFrom[k] == c; ++k) {
-      const std::int16_t t = LinkTo[k];
+    for (int k = first[c]; k != 0 && k <= net.LinkCount && net.LinkFrom[k] == c; ++k) {
+      const std::int16_t t = net.LinkTo[k];
       if (hops[t] >= 0) continue;
       hops[t] = hops[c] + 1;
       queue[tail++] = t;
@@ -88,16 +94,16 @@ MaxNetworkSetup Prepare() {
   OpenGraphics();
   if (!GraphicsOpen()) SetupFailed("no memory screen");
   MouseReset();
-  LoadDigis();
-  BuildLinks();
-  if (DigiCount != MaxDigis || LinkCount != MaxLinks) {
-    SetupFailed("the list gave " + std::to_string(DigiCount) + " digipeaters and " +
-                std::to_string(LinkCount) + " links");
+  LoadProgramList(ListFile);
+  const Network& net = *BenchList;
+  if (net.DigiCount != MaxDigis || net.LinkCount != MaxLinks) {
+    SetupFailed("the list gave " + std::to_string(net.DigiCount) + " digipeaters and " +
+                std::to_string(net.LinkCount) + " links");
   }
   std::array<int, MaxDigis + 1> hops;
-  for (std::int16_t s = 1; s <= DigiCount; ++s) {
-    HopsFrom(s, 0, hops);
-    for (std::int16_t t = 1; t <= DigiCount; ++t) {
+  for (std::int16_t s = 1; s <= net.DigiCount; ++s) {
+    HopsFrom(net, s, 0, hops);
+    for (std::int16_t t = 1; t <= net.DigiCount; ++t) {
       if (hops[t] > setup.Longest.Hops) setup.Longest = {s, t, hops[t]};
       if (hops[t] > setup.LongestShown.Hops && hops[t] + 1 < MaxShownRoute) setup.LongestShown = {s, t, hops[t]};
     }
@@ -112,10 +118,14 @@ const MaxNetworkSetup& MaxNetwork() {
   return setup;
 }
 
+const Network& ListNetwork() {
+  MaxNetwork();
+  return *BenchList;
+}
+
 void ResetToStartUp() {
   MaxNetwork();
-  LoadDigis();
-  BuildLinks();
+  LoadProgramList(ListFile);
   ClearKeyboardBuffer();
   SetViewPort(0, 0, GetMaxX(), GetMaxY(), true);
   ClearViewPort();
@@ -136,7 +146,7 @@ void UseFirstLines(int lines) {
 
 int BreadthFirstHops(std::int16_t from, std::int16_t to) {
   std::array<int, MaxDigis + 1> hops;
-  HopsFrom(from, to, hops);
+  HopsFrom(ListNetwork(), from, to, hops);
   return hops[to];
 }
 
@@ -146,7 +156,7 @@ void TypeLine(const std::string& text) {
 }
 
 std::uint64_t ReadFilePlain() {
-  std::FILE* in = std::fopen(std::string(DigiFileName).c_str(), "rb");
+  std::FILE* in = std::fopen(ListFile, "rb");
   if (in == nullptr) return 0;
   std::array<unsigned char, 4096> buffer;
   std::uint64_t sum = 0;

@@ -1,5 +1,8 @@
-// Start-up tables and the route search on the maximum list, each beside the
-// plain work it is held against.
+// Loading the tables and the route search on the maximum list, read into a
+// network of the benchmark's own, each beside the plain work it is held
+// against.
+#include <memory>
+
 #include "bench_support.h"
 #include "digidb/digis.h"
 #include "digidb/links.h"
@@ -11,12 +14,14 @@ namespace {
 
 void StartUpTables(benchmark::State& state) {
   MaxNetwork();
+  const auto net = std::make_unique<Network>();
   for (auto _ : state) {
-    LoadDigis();
-    BuildLinks();
-    benchmark::DoNotOptimize(LinkCount);
+    LoadDigis(*net, ListFile);
+    BuildLinks(*net, ListFile);
+    benchmark::DoNotOptimize(net->LinkCount);
   }
-  if (DigiCount != MaxDigis || LinkCount != MaxLinks) state.SkipWithError("tables not full");
+  if (net->DigiCount != MaxDigis || net->LinkCount != MaxLinks)
+    state.SkipWithError("tables not full");
 }
 BENCHMARK(StartUpTables)->Unit(benchmark::kMicrosecond);
 
@@ -34,20 +39,20 @@ BENCHMARK(ReadFileTwice)->Unit(benchmark::kMicrosecond);
 
 void FindRouteLongest(benchmark::State& state) {
   const RoutePair pair = MaxNetwork().Longest;
-  ResetToStartUp();
-  bool found = false;
+  const Network& net = ListNetwork();
+  std::vector<std::int16_t> route;
   for (auto _ : state) {
-    found = FindRoute(pair.From, pair.To);
-    benchmark::DoNotOptimize(RouteList.data());
+    route = FindRoute(net, pair.From, pair.To);
+    benchmark::DoNotOptimize(route.data());
   }
-  state.counters["hops"] = RouteLength - 1;
-  if (!found || RouteLength - 1 != pair.Hops) state.SkipWithError("not the fewest-hop route");
+  const int hops = static_cast<int>(route.size()) - 1;
+  state.counters["hops"] = hops;
+  if (hops != pair.Hops) state.SkipWithError("not the fewest-hop route");
 }
 BENCHMARK(FindRouteLongest)->Unit(benchmark::kMicrosecond);
 
 void BreadthFirstLongest(benchmark::State& state) {
   const RoutePair pair = MaxNetwork().Longest;
-  ResetToStartUp();
   int hops = 0;
   for (auto _ : state) {
     hops = BreadthFirstHops(pair.From, pair.To);

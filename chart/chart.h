@@ -1,23 +1,24 @@
-// A printable chart of the loaded list: coasts and borders, the locator grid,
-// the digipeaters with their calls and links, a route, a legend and a scale,
+// A printable chart of a list: coasts and borders, the locator grid, the
+// digipeaters with their calls and links, a route, a legend and a scale,
 // written as PDF, SVG or PNG with one drawing code.
 //
-// How to call it: load the list first (ReadList, or LoadDigis and BuildLinks),
-// then fill a ChartRequest and hand it to WriteChart:
+// How to call it: read the list into a Network first (LoadDigis and
+// BuildLinks), then fill a ChartRequest that names it and hand it to
+// WriteChart:
 //
-//   ChartRequest request;
+//   ChartRequest request(net);
 //   request.ListName = "digimap.dat";
 //   request.Area = WindowOf(ViewRowForKey('1'));
 //   request.Paper = Paper::A4;
 //   request.Landscape = true;
 //   request.Title = "Packet network";
 //   request.OutOfService.Digis = ...;             // as FindRoute takes it
-//   request.Route = {RouteList.begin() + 1, RouteList.begin() + 1 + RouteLength};
+//   request.Route = FindRoute(net, from, to, &request.OutOfService);
 //   std::string error;
 //   if (!WriteChart(request, "chart.pdf", error)) { /* say error */ }
 //
 // The format follows the file name's extension (.pdf, .svg, .png, any case).
-// The chart reads Digis, DigiCount and the link table as they stand. After
+// The chart reads the network as it stands while WriteChart runs. After
 // each chart the font caches of cairo and fontconfig are given back, so a
 // caller must not hold cairo objects of its own across WriteChart.
 #pragma once
@@ -27,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "digidb/network.h"
 #include "digidb/route.h"
 #include "geo/projection.h"
 
@@ -48,6 +50,9 @@ struct FrequencySelection {
 };
 
 struct ChartRequest {
+  explicit ChartRequest(const Network& net) : Net(net) {}
+
+  const Network& Net;                          // the list drawn; it outlives the request
   std::string ListName = "digimap.dat";        // shown at the chart's foot, UTF-8
   GeoWindow Area{-5.0L, 15.0L, 42.0L, 55.0L};  // at least this is shown
   kestrel::Paper Paper = Paper::A4;
@@ -59,8 +64,8 @@ struct ChartRequest {
   std::optional<std::int64_t> Date;
   // Drawn crossed out in dark grey.
   kestrel::OutOfService OutOfService;
-  // Digipeater numbers source first, as RouteList[1..RouteLength] holds
-  // them; empty for no route.
+  // Digipeater numbers of Net, source first, as FindRoute gives them; empty
+  // for no route.
   std::vector<std::int16_t> Route;
   bool Plain = false;  // land and sea left white
   LabelMode Labels = LabelMode::Auto;

@@ -3,8 +3,6 @@
 
 #include "chart/scene.h"
 #include "chart/text.h"
-#include "digidb/digis.h"
-#include "digidb/links.h"
 
 namespace kestrel {
 
@@ -27,15 +25,16 @@ void DrawFrameAndTitle(cairo_t* cr, const ChartScene& scene) {
   // Under the title: the list, its size and the date of the chart.
   SetChartFont(cr, 7.5 * s);
   DrawText(cr, scene.Page.Title.Left, scene.Page.Title.Top + 24 * s,
-           WellFormedUtf8(scene.Request->ListName) + ": " + std::to_string(DigiCount) +
-               " digipeaters, " + std::to_string(LinkCount) + " links listed \u00b7 drawn " +
+           WellFormedUtf8(scene.Request->ListName) + ": " +
+               std::to_string(scene.Request->Net.DigiCount) + " digipeaters, " +
+               std::to_string(scene.Request->Net.LinkCount) + " links listed \u00b7 drawn " +
                UtcText(scene.Request->Date.value_or(0), "%Y-%m-%d"));
 }
 
 }  // namespace
 
-ChartContents DrawChart(cairo_t* cr, const ChartRequest& request) {
-  const ChartScene scene = BuildScene(request);
+ChartContents DrawChart(cairo_t* cr, const ChartRequest& request, const PageLayout& page) {
+  const ChartScene scene = BuildScene(request, page);
   ChartContents contents;
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);

@@ -11,7 +11,6 @@
 #include "chart/markers.h"
 #include "chart/scene.h"
 #include "chart/text.h"
-#include "digidb/digis.h"
 #include "digidb/kinds.h"
 #include "digidb/routeplan.h"
 
@@ -20,7 +19,7 @@ namespace kestrel {
 namespace {
 
 Point DigiAt(const ChartScene& scene, int n) {
-  return scene.Projection.At(Digis[n].Lon, Digis[n].Lat);
+  return scene.Projection.At(scene.Net().Digis[n].Lon, scene.Net().Digis[n].Lat);
 }
 
 double HopNumberRadius(const ChartScene& scene) {
@@ -74,7 +73,7 @@ void DrawRoute(cairo_t* cr, const ChartScene& scene, ChartContents& contents) {
   path();
   SetRouteLine(cr, scene);
   cairo_stroke(cr);
-  contents.RouteKm = MeasureRoute(route).TotalKm;
+  contents.RouteKm = MeasureRoute(scene.Net(), route).TotalKm;
 }
 
 void DrawHopNumbers(cairo_t* cr, const ChartScene& scene) {
@@ -113,7 +112,7 @@ void DrawMarkers(cairo_t* cr, const ChartScene& scene, ChartContents& contents) 
     for (int n : scene.Shown) {
       if ((LookOf(scene, n) == MarkerLook::Faint) != faint) continue;
       const Point at = DigiAt(scene, n);
-      DrawMarker(cr, ClassOfKind(Digis[n].Kind), at.X, at.Y, MarkerRadiusOf(scene, n),
+      DrawMarker(cr, ClassOfKind(scene.Net().Digis[n].Kind), at.X, at.Y, MarkerRadiusOf(scene, n),
                  LookOf(scene, n));
       contents.Markers.push_back(n);
     }
@@ -125,7 +124,8 @@ std::vector<int> LabelOrder(const ChartScene& scene) {
   std::vector<bool> taken(scene.Selected.size(), false);
   std::vector<int> order;
   for (std::int16_t n : scene.Request->Route) {
-    if (!taken[n] && scene.Projection.Shows(Digis[n].Lon, Digis[n].Lat)) order.push_back(n);
+    if (!taken[n] && scene.Projection.Shows(scene.Net().Digis[n].Lon, scene.Net().Digis[n].Lat))
+      order.push_back(n);
     taken[n] = true;
   }
   for (int n : scene.Shown) {
@@ -142,7 +142,7 @@ void DrawLabels(cairo_t* cr, const ChartScene& scene, ChartContents& contents) {
   std::vector<LabelWish> wishes;
   std::vector<std::string> texts;
   for (int n : order) {
-    texts.push_back(WellFormedUtf8(ShownField(Digis[n].Call)));
+    texts.push_back(WellFormedUtf8(ShownField(scene.Net().Digis[n].Call)));
     wishes.push_back({DigiAt(scene, n), scene.MarkerRadius + 1.2 * scene.Scale,
                       TextWidth(cr, texts.back()), fh.Ascent, fh.Descent});
   }

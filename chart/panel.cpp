@@ -11,7 +11,6 @@
 #include "chart/markers.h"
 #include "chart/scene.h"
 #include "chart/text.h"
-#include "digidb/digis.h"
 #include "digidb/kinds.h"
 #include "digidb/routeplan.h"
 #include "geo/greatcircle.h"
@@ -231,8 +230,8 @@ void RouteTable(const ChartScene& scene, PanelFlow& flow) {
   const std::vector<std::int16_t>& route = scene.Request->Route;
   if (route.size() < 2) return;
   const double s = scene.Scale;
-  flow.Heading("Route " + ShownField(Digis[route.front()].Call) + " \u2013 " +
-                   ShownField(Digis[route.back()].Call),
+  flow.Heading("Route " + ShownField(scene.Net().Digis[route.front()].Call) + " \u2013 " +
+                   ShownField(scene.Net().Digis[route.back()].Call),
                3);
   using Cell = PanelFlow::Cell;
   auto call = [&](std::string text) { return Cell{std::move(text), 26 * s}; };
@@ -244,9 +243,9 @@ void RouteTable(const ChartScene& scene, PanelFlow& flow) {
   const int room = flow.RowsLeft() - 1;  // the total's row
   const int rows = static_cast<int>(route.size());
   const int first_rows = rows <= room ? rows : std::max(0, room - 2);
-  const PlannedRoute measured = MeasureRoute(route);
+  const PlannedRoute measured = MeasureRoute(scene.Net(), route);
   for (int k = 0; k < rows; ++k) {
-    const Digipeater& d = Digis[route[k]];
+    const Digipeater& d = scene.Net().Digis[route[k]];
     const std::string hop_km = k == 0 ? "" : Fixed(measured.Hops[k].Km, 1);
     if (k < first_rows || k == rows - 1) {
       flow.Cells({Cell{k == 0 ? "" : std::to_string(k)}, call(ShownField(d.Call)), km(hop_km),

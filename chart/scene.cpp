@@ -7,9 +7,7 @@
 #include <map>
 
 #include "chart/text.h"
-#include "digidb/digis.h"
 #include "digidb/kinds.h"
-#include "digidb/links.h"
 
 namespace kestrel {
 
@@ -24,34 +22,36 @@ bool OnSelection(const FrequencySelection& selection, const std::string& field) 
   return mhz >= selection.LowMHz && mhz <= selection.HighMHz;
 }
 
-bool SegmentMayCross(const ChartProjection& p, int a, int b) {
-  const double lon0 = Digis[a].Lon, lon1 = Digis[b].Lon, lat0 = Digis[a].Lat, lat1 = Digis[b].Lat;
+bool SegmentMayCross(const ChartProjection& p, const Digipeater& a, const Digipeater& b) {
+  const double lon0 = a.Lon, lon1 = b.Lon, lat0 = a.Lat, lat1 = b.Lat;
   return std::max(lon0, lon1) >= p.Shown.LonMin && std::min(lon0, lon1) <= p.Shown.LonMax &&
          std::max(lat0, lat1) >= p.Shown.LatMin && std::min(lat0, lat1) <= p.Shown.LatMax;
 }
 
 }  // namespace
 
-ChartScene BuildScene(const ChartRequest& request) {
+ChartScene BuildScene(const ChartRequest& request, const PageLayout& page) {
+  const Network& net = request.Net;
+  const auto& digis = net.Digis;
   ChartScene scene;
   scene.Request = &request;
-  scene.Page = LayOutPage(request.Paper, request.Landscape, request.Area);
+  scene.Page = page;
   scene.Projection = FitArea(request.Area, scene.Page.Map);
   scene.Scale = scene.Page.Scale;
   scene.MarkerRadius = 3.4 * scene.Scale;
-  const int count = DigiCount;
+  const int count = net.DigiCount;
   scene.Selected.assign(count + 1, true);
   scene.OutOfService.assign(count + 1, false);
   for (int n = 1; n <= count; ++n) {
-    if (request.Selection) scene.Selected[n] = OnSelection(*request.Selection, Digis[n].Frequency);
+    if (request.Selection) scene.Selected[n] = OnSelection(*request.Selection, digis[n].Frequency);
     scene.OutOfService[n] = static_cast<std::size_t>(n) < request.OutOfService.Digis.size() &&
                             request.OutOfService.Digis[n];
     // A blank line of the list is no digipeater, wherever its empty
     // locator puts it.
-    if (ShownField(Digis[n].Call).empty()) continue;
-    if (!scene.Projection.Shows(Digis[n].Lon, Digis[n].Lat)) continue;
+    if (ShownField(digis[n].Call).empty()) continue;
+    if (!scene.Projection.Shows(digis[n].Lon, digis[n].Lat)) continue;
     scene.Shown.push_back(n);
-    if (scene.Selected[n]) ++scene.KindCounts[static_cast<int>(ClassOfKind(Digis[n].Kind))];
+    if (scene.Selected[n]) ++scene.KindCounts[static_cast<int>(ClassOfKind(digis[n].Kind))];
     if (!scene.Selected[n]) ++scene.FaintCount;
     if (scene.OutOfService[n]) ++scene.OutOfServiceCount;
   }
@@ -59,8 +59,8 @@ ChartScene BuildScene(const ChartRequest& request) {
   // sides is one two-sided link.
   std::map<std::pair<int, int>, std::size_t> pair_index;
   std::vector<std::pair<bool, bool>> sides;  // A lists B, B lists A
-  for (int k = 1; k <= LinkCount; ++k) {
-    const int from = LinkFrom[k], to = LinkTo[k];
+  for (int k = 1; k <= net.LinkCount; ++k) {
+    const int from = net.LinkFrom[k], to = net.LinkTo[k];
     if (from == to) continue;
     const std::pair<int, int> key{std::min(from, to), std::max(from, to)};
     auto [it, added] = pair_index.try_emplace(key, scene.Links.size());
@@ -73,7 +73,7 @@ ChartScene BuildScene(const ChartRequest& request) {
   std::vector<LinkPair> drawn;
   for (std::size_t i = 0; i < scene.Links.size(); ++i) {
     LinkPair pair = scene.Links[i];
-    if (!SegmentMayCross(scene.Projection, pair.A, pair.B)) continue;
+    if (!SegmentMayCross(scene.Projection, digis[pair.A], digis[pair.B])) continue;
     pair.OneSided = !(sides[i].first && sides[i].second);
     pair.Faint = !(scene.Selected[pair.A] && scene.Selected[pair.B]);
     drawn.push_back(pair);

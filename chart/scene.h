@@ -1,5 +1,6 @@
-// What one chart shows, worked out from the request and the loaded tables
-// before anything is drawn, and the drawing steps that read it.
+// What one chart shows, worked out from the request, its network and the
+// page laid out for it before anything is drawn, and the drawing steps that
+// read it.
 #pragma once
 
 #include <cairo.h>
@@ -32,9 +33,12 @@ struct ChartScene {
   int OutOfServiceCount = 0;        // of Shown
   double Scale = 1;                 // of texts and markers
   double MarkerRadius = 3;
+
+  const Network& Net() const { return Request->Net; }
 };
 
-ChartScene BuildScene(const ChartRequest& request);
+// `page` is LayOutPage for the request's paper, orientation and area.
+ChartScene BuildScene(const ChartRequest& request, const PageLayout& page);
 
 // The drawing steps, in the order they are drawn.
 void DrawLandAndSea(cairo_t* cr, const ChartScene& scene);
@@ -43,8 +47,8 @@ void DrawLocatorGrid(cairo_t* cr, const ChartScene& scene);
 void DrawNetwork(cairo_t* cr, const ChartScene& scene, ChartContents& contents);
 void DrawLegendPanel(cairo_t* cr, const ChartScene& scene, const ChartContents& contents);
 
-// The whole chart on one page of `cr`.
-ChartContents DrawChart(cairo_t* cr, const ChartRequest& request);
+// The whole chart on one page of `cr`, laid out as `page`.
+ChartContents DrawChart(cairo_t* cr, const ChartRequest& request, const PageLayout& page);
 
 // The line styles, shared by the map and the legend.
 void SetLinkStyle(cairo_t* cr, const ChartScene& scene, bool one_sided, bool faint);

@@ -16,7 +16,6 @@
 #include "chart/page.h"
 #include "chart/scene.h"
 #include "chart/text.h"
-#include "digidb/digis.h"
 #include "runtime/newfile.h"
 
 namespace kestrel {
@@ -63,9 +62,8 @@ std::string IsoDate(std::int64_t seconds) {
   return UtcText(seconds, "%Y-%m-%dT%H:%M:%SZ");
 }
 
-cairo_status_t Render(const ChartRequest& request, Format format, Sink& sink,
-                      ChartContents& contents) {
-  const PageLayout page = LayOutPage(request.Paper, request.Landscape, request.Area);
+cairo_status_t Render(const ChartRequest& request, const PageLayout& page, Format format,
+                      Sink& sink, ChartContents& contents) {
   cairo_surface_t* surface = nullptr;
   double pixels_per_point = 1;
   switch (format) {
@@ -94,7 +92,7 @@ cairo_status_t Render(const ChartRequest& request, Format format, Sink& sink,
   }
   cairo_t* cr = cairo_create(surface);
   cairo_scale(cr, pixels_per_point, pixels_per_point);
-  contents = DrawChart(cr, request);
+  contents = DrawChart(cr, request, page);
   cairo_status_t status = cairo_status(cr);
   cairo_destroy(cr);
   if (status == CAIRO_STATUS_SUCCESS && format == Format::Png) {
@@ -133,17 +131,17 @@ bool WriteChart(const ChartRequest& request, const std::string& path, std::strin
     return false;
   }
   for (std::int16_t n : request.Route) {
-    if (n < 1 || n > DigiCount) {
+    if (n < 1 || n > request.Net.DigiCount) {
       error = "the route names digipeater " + std::to_string(n) + ", which is not in the list";
       return false;
     }
   }
+  const PageLayout page = LayOutPage(request.Paper, request.Landscape, request.Area);
   if (format == Format::Png) {
     if (!(request.Dpi >= 10 && request.Dpi <= 1200)) {
       error = "the resolution must be from 10 to 1200 dpi";
       return false;
     }
-    const PageLayout page = LayOutPage(request.Paper, request.Landscape, request.Area);
     const double pixels =
         std::ceil(page.Width * request.Dpi / 72) * std::ceil(page.Height * request.Dpi / 72);
     if (pixels > MaxPngPixels) {
@@ -161,7 +159,7 @@ bool WriteChart(const ChartRequest& request, const std::string& path, std::strin
   ChartRequest dated = request;
   if (!dated.Date) dated.Date = static_cast<std::int64_t>(std::time(nullptr));
   ChartContents drawn;
-  const cairo_status_t status = Render(dated, format, sink, drawn);
+  const cairo_status_t status = Render(dated, page, format, sink, drawn);
   ReleaseFontCaches();
   if (sink.Error == 0 && status == CAIRO_STATUS_SUCCESS) {
     sink.Error = file.PutInPlace(request.Replace);

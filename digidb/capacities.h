@@ -1,4 +1,4 @@
-// Capacities of the program-wide tables.
+// Capacities of a network's tables and of the route search.
 #pragma once
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 
 namespace kestrel {
 
-std::string DigiFileName = "digimap.dat";
+std::string DigiFileName = DefaultDigiFileName;
 
 DigiFields ReadDigiFields(TextFile& file) {
   DigiFields f;

@@ -9,10 +9,14 @@
 
 namespace kestrel {
 
-// The list file every reader opens, relative to the current directory.
-// Written only before the first read: the program keeps "digimap.dat", the
-// list maintainers' tools point it at the file they are asked to read. Read by
-// the loader, the link builder and the queries that read the list.
+// The list a reader opens when it is given none, relative to the current
+// directory.
+inline constexpr const char* DefaultDigiFileName = "digimap.dat";
+
+// The program's list file, relative to the current directory. Written only by
+// the shell's list choice, before the first read; read by the no-argument
+// LoadDigis and BuildLinks and by the queries that read the list again. The
+// list maintainers' tools pass their file to the readers instead.
 extern std::string DigiFileName;
 
 // The four fixed fields as the loader reads them: call (7), separator,

@@ -1,4 +1,4 @@
-// The digipeater table and its loader.
+// The digipeater table's loader.
 #include "digidb/digis.h"
 
 #include <utility>
@@ -9,20 +9,17 @@
 
 namespace kestrel {
 
-std::array<Digipeater, MaxDigis + 1> Digis;
-std::int16_t DigiCount = 0;
-
 // The end test follows the reading, so an empty file still gives one (empty)
 // entry; reading stops once the table is full.
-void LoadDigis() {
+void LoadDigis(Network& net, const std::string& file_name) {
   TextFile file;
-  file.Open(DigiFileName, "LoadDigis");
+  file.Open(file_name, "LoadDigis");
   int n = 1;
-  DigiCount = 0;
+  net.DigiCount = 0;
   do {
     DigiFields f = ReadDigiFields(file);
     file.SkipLine();
-    Digipeater& d = Digis[n];
+    Digipeater& d = net.Digis[n];
     d.Call = std::move(f.Call);
     d.Locator = std::move(f.Locator);
     d.Kind = std::move(f.Kind);
@@ -30,8 +27,12 @@ void LoadDigis() {
     LocatorToLonLat(d.Locator, d.Lon, d.Lat);
     ++n;
   } while (!file.Eof() && n <= MaxDigis);
-  DigiCount = static_cast<std::int16_t>(n - 1);
+  net.DigiCount = static_cast<std::int16_t>(n - 1);
   file.Close();
+}
+
+void LoadDigis() {
+  LoadDigis(ProgramNetwork, DigiFileName);
 }
 
 }  // namespace kestrel

@@ -6,27 +6,23 @@
 #include <string>
 
 #include "digidb/capacities.h"
-#include "runtime/real.h"
+#include "digidb/network.h"
+#include "digidb/programnetwork.h"
 
 namespace kestrel {
 
-struct Digipeater {
-  std::string Call;       // columns 1-7 as read, trailing blanks included
-  std::string Locator;    // columns 9-15
-  std::string Kind;       // columns 17-18
-  std::string Frequency;  // columns 20-27
-  Real Lon;               // degrees east of the locator's sub-square centre
-  Real Lat;               // degrees north
-};
+// The program's table: references to ProgramNetwork.Digis and .DigiCount,
+// bound at constant initialisation. Written only by the no-argument LoadDigis
+// (once at start-up); read by the link builder, the route search, the drawing
+// and the queries.
+extern std::array<Digipeater, MaxDigis + 1>& Digis;
+extern std::int16_t& DigiCount;
 
-// 1-based; entry 0 is never used. Written only by LoadDigis (once at
-// start-up); read by the link builder, the route search, the drawing, the
-// queries and the list tools.
-extern std::array<Digipeater, MaxDigis + 1> Digis;
-extern std::int16_t DigiCount;
+// Fills net.Digis and net.DigiCount from `file` (relative to the current
+// directory). Reads at most MaxDigis lines; further lines are not read.
+void LoadDigis(Network& net, const std::string& file);
 
-// Fills Digis and DigiCount from the list file in the current directory.
-// Reads at most MaxDigis lines; further lines are not read.
+// LoadDigis(ProgramNetwork, DigiFileName).
 void LoadDigis();
 
 }  // namespace kestrel

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "digidb/digifile.h"
 #include "digidb/digis.h"
@@ -12,11 +13,6 @@
 #include "runtime/textfile.h"
 
 namespace kestrel {
-
-std::array<std::int16_t, MaxLinks + 1> LinkFrom;
-std::array<std::int16_t, MaxLinks + 1> LinkTo;
-std::array<std::int16_t, MaxLinks + 1> LinkCost;
-std::int16_t LinkCount = 0;
 
 namespace {
 
@@ -40,49 +36,50 @@ struct KeyEntry {
 // matches of one name come out in ascending digipeater order. A call shorter
 // than six characters has a shorter key, which no six-character name equals,
 // so it is left out.
-std::array<KeyEntry, MaxDigis> KeyIndex;
-int KeyIndexSize = 0;
-
-void BuildKeyIndex() {
-  KeyIndexSize = 0;
-  for (int m = 1; m <= DigiCount; ++m) {
+std::vector<KeyEntry> KeyIndex(const Network& net) {
+  std::vector<KeyEntry> index;
+  index.reserve(static_cast<std::size_t>(net.DigiCount));
+  for (int m = 1; m <= net.DigiCount; ++m) {
     LinkName call_key;
-    if (!MakeCallKey(Digis[m].Call, call_key)) continue;
-    KeyIndex[KeyIndexSize] = {PackName(call_key), static_cast<std::int16_t>(m)};
-    ++KeyIndexSize;
+    if (!MakeCallKey(net.Digis[m].Call, call_key)) continue;
+    index.push_back({PackName(call_key), static_cast<std::int16_t>(m)});
   }
-  std::sort(KeyIndex.begin(), KeyIndex.begin() + KeyIndexSize);
+  std::sort(index.begin(), index.end());
+  return index;
 }
 
-void AddLinksTo(std::int16_t from, const LinkName& name, int& next_free) {
+void AddLinksTo(Network& net, const std::vector<KeyEntry>& index, std::int16_t from,
+                const LinkName& name, int& next_free) {
   const std::uint64_t key = PackName(name);
-  const auto first = std::lower_bound(KeyIndex.begin(), KeyIndex.begin() + KeyIndexSize, KeyEntry{key, 0});
-  for (auto it = first; it != KeyIndex.begin() + KeyIndexSize && it->Key == key; ++it) {
+  const auto first = std::lower_bound(index.begin(), index.end(), KeyEntry{key, 0});
+  for (auto it = first; it != index.end() && it->Key == key; ++it) {
     if (next_free > MaxLinks) return;
-    LinkFrom[next_free] = from;
-    LinkTo[next_free] = it->Number;
-    LinkCost[next_free] = 1;
+    net.LinkFrom[next_free] = from;
+    net.LinkTo[next_free] = it->Number;
+    net.LinkCost[next_free] = 1;
     ++next_free;
   }
 }
 
-void AddLineLinks(std::int16_t from, const std::string& line, int& next_free) {
-  ForEachLinkName(
-      line, [&](std::string_view, const LinkName& name) { AddLinksTo(from, name, next_free); });
-}
-
 }  // namespace
 
-void BuildLinks() {
-  BuildKeyIndex();
+void BuildLinks(Network& net, const std::string& file_name) {
+  const std::vector<KeyEntry> index = KeyIndex(net);
   TextFile file;
-  file.Open(DigiFileName, "BuildLinks");
+  file.Open(file_name, "BuildLinks");
   int next_free = 1;
-  for (int i = 1; i <= DigiCount; ++i) {
-    AddLineLinks(static_cast<std::int16_t>(i), ReadDigiLine(file), next_free);
+  for (int i = 1; i <= net.DigiCount; ++i) {
+    const auto from = static_cast<std::int16_t>(i);
+    ForEachLinkName(ReadDigiLine(file), [&](std::string_view, const LinkName& name) {
+      AddLinksTo(net, index, from, name, next_free);
+    });
   }
-  LinkCount = static_cast<std::int16_t>(next_free - 1);
+  net.LinkCount = static_cast<std::int16_t>(next_free - 1);
   file.Close();
+}
+
+void BuildLinks() {
+  BuildLinks(ProgramNetwork, DigiFileName);
 }
 
 }  // namespace kestrel

@@ -1,31 +1,23 @@
+// Questions any out-of-service set answers.
 #include "digidb/outofservice.h"
-
-#include "digidb/digis.h"
 
 namespace kestrel {
 
-OutOfService UserOutOfService;
-
-bool IsOutOfService(std::int16_t n) {
+bool IsDigiOutOfService(const OutOfService& out, std::int16_t n) {
   const auto at = static_cast<std::size_t>(n);
-  return n > 0 && at < UserOutOfService.Digis.size() && UserOutOfService.Digis[at];
+  return n > 0 && at < out.Digis.size() && out.Digis[at];
 }
 
-void SetOutOfService(std::int16_t n, bool out) {
-  std::vector<bool>& digis = UserOutOfService.Digis;
+void SetDigiOutOfService(OutOfService& out, std::int16_t n, bool is_out) {
   const auto at = static_cast<std::size_t>(n);
-  if (at >= digis.size()) digis.resize(static_cast<std::size_t>(MaxDigis) + 1, false);
-  digis[at] = out;
+  if (at >= out.Digis.size()) out.Digis.resize(static_cast<std::size_t>(MaxDigis) + 1, false);
+  out.Digis[at] = is_out;
 }
 
-void PutAllInService() {
-  UserOutOfService = {};
-}
-
-std::vector<std::int16_t> DigisOutOfService() {
+std::vector<std::int16_t> DigisOutOfService(const Network& net, const OutOfService& out) {
   std::vector<std::int16_t> numbers;
-  for (std::int16_t n = 1; n <= DigiCount; ++n) {
-    if (IsOutOfService(n)) numbers.push_back(n);
+  for (std::int16_t n = 1; n <= net.DigiCount; ++n) {
+    if (IsDigiOutOfService(out, n)) numbers.push_back(n);
   }
   return numbers;
 }

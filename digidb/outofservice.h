@@ -1,23 +1,25 @@
-// The digipeaters the user has taken out of service in this session (F7 with
-// --extras): the route search keeps off them and the map crosses out their
-// markers. Empty unless the user takes one out.
+// Digipeaters and links a route search passes by, and what can be asked of
+// any such set.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "digidb/route.h"
+#include "digidb/network.h"
 
 namespace kestrel {
 
-// Written only by the functions below (F7); read by the markers, the map
-// redraw, Autorouting and the chart.
-extern OutOfService UserOutOfService;
+// Digis[n] is out of service when entry n is true, link k of the link table
+// when Links[k] is; entries beyond the end of either vector are in service.
+struct OutOfService {
+  std::vector<bool> Digis;
+  std::vector<bool> Links;
+};
 
-bool IsOutOfService(std::int16_t n);
-void SetOutOfService(std::int16_t n, bool out);
-void PutAllInService();
-// The numbers out of service, ascending.
-std::vector<std::int16_t> DigisOutOfService();
+bool IsDigiOutOfService(const OutOfService& out, std::int16_t n);
+// Digis grows to MaxDigis + 1 entries when n lies beyond it.
+void SetDigiOutOfService(OutOfService& out, std::int16_t n, bool is_out);
+// The numbers 1..net.DigiCount out of service, ascending.
+std::vector<std::int16_t> DigisOutOfService(const Network& net, const OutOfService& out);
 
 }  // namespace kestrel

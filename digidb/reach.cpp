@@ -3,14 +3,12 @@
 
 #include <algorithm>
 
-#include "digidb/digis.h"
-
 namespace kestrel {
 
-std::vector<ReachRow> ReachTable(int from, const OutOfService& out_of_service) {
-  const RouteTree tree = SearchAllFrom(static_cast<std::int16_t>(from), &out_of_service);
+std::vector<ReachRow> ReachTable(const Network& net, int from, const OutOfService& out_of_service) {
+  const RouteTree tree = SearchAllFrom(net, static_cast<std::int16_t>(from), &out_of_service);
   std::vector<ReachRow> rows;
-  for (int n = 1; n <= DigiCount; ++n) {
+  for (int n = 1; n <= net.DigiCount; ++n) {
     const bool avoided = static_cast<std::size_t>(n) < out_of_service.Digis.size() && out_of_service.Digis[n];
     if (n == from || avoided) continue;
     ReachRow row{n, tree.Hops[n], 0};

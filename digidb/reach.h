@@ -13,9 +13,9 @@ struct ReachRow {
   int Next;  // the first digipeater after the source on the route; 0 when unreached
 };
 
-// Every digipeater but `from` and those out of service, on the routes
-// FindRoute gives: by hops, then in list order; those that cannot be reached
-// last, in list order.
-std::vector<ReachRow> ReachTable(int from, const OutOfService& out_of_service);
+// Every digipeater of `net` but `from` and those out of service, on the
+// routes FindRoute gives: by hops, then in list order; those that cannot be
+// reached last, in list order.
+std::vector<ReachRow> ReachTable(const Network& net, int from, const OutOfService& out_of_service);
 
 }  // namespace kestrel

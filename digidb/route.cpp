@@ -2,8 +2,7 @@
 // list threaded through the source and scanned linearly for its nearest member.
 #include "digidb/route.h"
 
-#include "digidb/digis.h"
-#include "digidb/links.h"
+#include "digidb/programnetwork.h"
 
 namespace kestrel {
 
@@ -19,8 +18,8 @@ constexpr std::int16_t EndOfList = -1;
 
 using WorkArray = std::array<std::int16_t, MaxRouteNodes + 1>;
 
-bool IsDigi(int n) {
-  return n >= 1 && n <= DigiCount;
+bool IsDigi(const Network& net, int n) {
+  return n >= 1 && n <= net.DigiCount;
 }
 
 bool IsMarked(const std::vector<bool>& marks, int index) {
@@ -33,17 +32,20 @@ bool IsMarked(const std::vector<bool>& marks, int index) {
 // digipeater reached. Among equal distances the member nearest the front of
 // the list wins, and new members go to the front; that decides which of
 // several equally short routes is returned.
-bool Settle(int source, int destination, const OutOfService* out_of_service, WorkArray& previous,
-            WorkArray& dist) {
+bool Settle(const Network& net, int source, int destination, const OutOfService* out_of_service,
+            WorkArray& previous, WorkArray& dist) {
+  const auto& link_from = net.LinkFrom;
+  const auto& link_to = net.LinkTo;
+  const int link_count = net.LinkCount;
   WorkArray first_link{};  // NoLink throughout
   WorkArray next_in_list{};
   int previous_from = 0;
-  for (int k = 1; k <= LinkCount; ++k) {
-    const int from = LinkFrom[k];
-    if (from != previous_from && IsDigi(from)) first_link[from] = static_cast<std::int16_t>(k);
+  for (int k = 1; k <= link_count; ++k) {
+    const int from = link_from[k];
+    if (from != previous_from && IsDigi(net, from)) first_link[from] = static_cast<std::int16_t>(k);
     previous_from = from;
   }
-  for (int n = 1; n <= DigiCount; ++n) {
+  for (int n = 1; n <= net.DigiCount; ++n) {
     dist[n] = Unreached;
     next_in_list[n] = NeverListed;
   }
@@ -53,14 +55,14 @@ bool Settle(int source, int destination, const OutOfService* out_of_service, Wor
   int current = source;
   for (;;) {
     if (first_link[current] != NoLink) {
-      for (int k = first_link[current]; k <= LinkCount && LinkFrom[k] == current; ++k) {
-        const int t = LinkTo[k];
-        if (!IsDigi(t)) continue;
+      for (int k = first_link[current]; k <= link_count && link_from[k] == current; ++k) {
+        const int t = link_to[k];
+        if (!IsDigi(net, t)) continue;
         if (out_of_service != nullptr && (IsMarked(out_of_service->Links, k) ||
                                           (t != destination && IsMarked(out_of_service->Digis, t)))) {
           continue;
         }
-        const int d = dist[current] + LinkCost[k];
+        const int d = dist[current] + net.LinkCost[k];
         if (d < dist[t]) {
           dist[t] = static_cast<std::int16_t>(d);
           previous[t] = static_cast<std::int16_t>(current);
@@ -85,34 +87,56 @@ bool Settle(int source, int destination, const OutOfService* out_of_service, Wor
   }
 }
 
-}  // namespace
-
-bool FindRoute(std::int16_t source, std::int16_t destination, const OutOfService* out_of_service) {
-  RouteLength = NoRouteLength;
-  if (!IsDigi(source) || !IsDigi(destination)) return false;
-  WorkArray dist{};
-  if (!Settle(source, destination, out_of_service, RouteList, dist)) return false;
-
+// The route Settle left in `previous`, source first.
+template <typename Visit>
+void WalkBack(const WorkArray& previous, int source, int destination, Visit visit) {
   WorkArray backwards{};
   int length = 0;
-  for (int n = destination;; n = RouteList[n]) {
+  for (int n = destination;; n = previous[n]) {
     backwards[++length] = static_cast<std::int16_t>(n);
     if (n == source) break;
   }
-  for (int i = 1; i <= length; ++i) RouteList[i] = backwards[length + 1 - i];
+  for (int i = 1; i <= length; ++i) visit(i, backwards[length + 1 - i]);
+}
+
+}  // namespace
+
+std::vector<std::int16_t> FindRoute(const Network& net, std::int16_t source,
+                                    std::int16_t destination, const OutOfService* out_of_service) {
+  std::vector<std::int16_t> route;
+  if (!IsDigi(net, source) || !IsDigi(net, destination)) return route;
+  WorkArray previous{};
+  WorkArray dist{};
+  if (!Settle(net, source, destination, out_of_service, previous, dist)) return route;
+  WalkBack(previous, source, destination, [&](int, std::int16_t n) { route.push_back(n); });
+  return route;
+}
+
+bool FindRoute(std::int16_t source, std::int16_t destination, const OutOfService* out_of_service) {
+  const Network& net = ProgramNetwork;
+  RouteLength = NoRouteLength;
+  if (!IsDigi(net, source) || !IsDigi(net, destination)) return false;
+  WorkArray dist{};
+  if (!Settle(net, source, destination, out_of_service, RouteList, dist)) return false;
+  int length = 0;
+  WalkBack(RouteList, source, destination, [&](int i, std::int16_t n) {
+    RouteList[i] = n;
+    length = i;
+  });
   RouteLength = static_cast<std::int16_t>(length);
   return true;
 }
 
-RouteTree SearchAllFrom(std::int16_t source, const OutOfService* out_of_service) {
+RouteTree SearchAllFrom(const Network& net, std::int16_t source,
+                        const OutOfService* out_of_service) {
   RouteTree tree;
-  tree.Hops.assign(DigiCount + 1, -1);
-  tree.Previous.assign(DigiCount + 1, 0);
-  if (!IsDigi(source)) return tree;
+  tree.Hops.assign(net.DigiCount + 1, -1);
+  tree.Previous.assign(net.DigiCount + 1, 0);
+  if (!IsDigi(net, source)) return tree;
   WorkArray previous{};
   WorkArray dist{};
-  Settle(source, 0, out_of_service, previous, dist);
-  for (int n = 1; n <= DigiCount; ++n) {
+  Settle(net, source, 0, out_of_service, previous, dist);
+  for (int n = 1; n <= net.DigiCount; ++n) {
     if (n == source || dist[n] == Unreached) continue;
     tree.Hops[n] = dist[n];
     tree.Previous[n] = previous[n];

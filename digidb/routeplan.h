@@ -24,18 +24,18 @@ struct PlannedRoute {
   int HopCount() const { return static_cast<int>(Hops.size()) - 1; }
 };
 
-// The digipeaters `digis` (source first) as a route, measured between the
-// locator centres.
-PlannedRoute MeasureRoute(std::span<const std::int16_t> digis);
+// The digipeaters `digis` of `net` (source first) as a route, measured
+// between the locator centres.
+PlannedRoute MeasureRoute(const Network& net, std::span<const std::int16_t> digis);
 
-// The route FindRoute gives from `from` to `to` with `out_of_service` passed
-// by, measured between the locator centres.
-PlannedRoute PlanRoute(int from, int to, const OutOfService& out_of_service);
+// The route FindRoute gives over `net` from `from` to `to` with
+// `out_of_service` passed by, measured between the locator centres.
+PlannedRoute PlanRoute(const Network& net, int from, int to, const OutOfService& out_of_service);
 
 // Up to `count` further routes after `first`: each the fewest-hop route that
 // shares no intermediate digipeater with `first` or the routes before it and
 // is not the direct link of a route before it. Fewer when no more exist.
-std::vector<PlannedRoute> PlanAlternatives(const PlannedRoute& first, int count,
+std::vector<PlannedRoute> PlanAlternatives(const Network& net, const PlannedRoute& first, int count,
                                            OutOfService out_of_service);
 
 }  // namespace kestrel

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "digidb/digifile.h"
-#include "digidb/digis.h"
 #include "digidb/locator.h"
 #include "runtime/console.h"
 
@@ -35,11 +34,11 @@ std::size_t EditDistance(const std::string& a, const std::string& b) {
 
 // The distinct calls fewest edits away from `key` (trimmed), in list order,
 // at most SuggestedCalls of them; none when all are far off.
-std::vector<std::string> ClosestCalls(const std::string& key) {
+std::vector<std::string> ClosestCalls(const Network& net, const std::string& key) {
   std::vector<std::string> calls;
   std::size_t fewest = FarthestSuggestion + 1;
-  for (int n = 1; n <= DigiCount; ++n) {
-    const std::string call = TrimTrailingBlanks(Digis[n].Call);
+  for (int n = 1; n <= net.DigiCount; ++n) {
+    const std::string call = TrimTrailingBlanks(net.Digis[n].Call);
     if (call.empty()) continue;
     std::string upper = call;
     for (char& ch : upper) UpCaseChar(ch);
@@ -58,7 +57,7 @@ std::vector<std::string> ClosestCalls(const std::string& key) {
 
 }  // namespace
 
-CallLookup LookUpCall(const std::string& typed) {
+CallLookup LookUpCall(const Network& net, const std::string& typed) {
   CallLookup lookup;
   std::string key = Utf8ToCp437(typed);
   if (TrimTrailingBlanks(key).empty()) {
@@ -71,13 +70,13 @@ CallLookup LookUpCall(const std::string& typed) {
   }
   for (char& ch : key) UpCaseChar(ch);
   key.resize(TypedCallLength, ' ');
-  for (int n = 1; n <= DigiCount; ++n) {
-    if (Digis[n].Call == key) lookup.Digi = n;
+  for (int n = 1; n <= net.DigiCount; ++n) {
+    if (net.Digis[n].Call == key) lookup.Digi = n;
   }
   if (lookup.Digi != 0) return lookup;
 
   lookup.Error = typed + "? no digipeater has this call";
-  const std::vector<std::string> closest = ClosestCalls(TrimTrailingBlanks(key));
+  const std::vector<std::string> closest = ClosestCalls(net, TrimTrailingBlanks(key));
   for (std::size_t i = 0; i < closest.size(); ++i) {
     lookup.Error += (i == 0 ? "; did you mean " : ", ") + Cp437ToUtf8(closest[i]);
   }

@@ -5,21 +5,23 @@
 #include <cstddef>
 #include <string>
 
+#include "digidb/network.h"
+
 namespace kestrel {
 
 // Longest call the entry field takes.
 inline constexpr std::size_t TypedCallLength = 7;
 
 struct CallLookup {
-  int Digi = 0;       // 1..DigiCount when found
+  int Digi = 0;       // 1..net.DigiCount when found
   std::string Error;  // otherwise why not, in UTF-8, naming the typed call
 };
 
 // `typed` (UTF-8) is converted to code page 437, upper-cased character by
 // character with UpCaseChar and padded with blanks to seven characters, then
-// compared with each Call unchanged; the last matching line wins. A call
+// compared with each Call of net.Digis unchanged; the last matching line wins. A call
 // longer than the field, an empty one or one that matches nothing gives an
 // Error; for the last it names the closest calls of the list.
-CallLookup LookUpCall(const std::string& typed);
+CallLookup LookUpCall(const Network& net, const std::string& typed);
 
 }  // namespace kestrel

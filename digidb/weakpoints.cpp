@@ -7,9 +7,7 @@
 #include <set>
 #include <utility>
 
-#include "digidb/digis.h"
 #include "digidb/dominators.h"
-#include "digidb/links.h"
 
 namespace kestrel {
 
@@ -18,13 +16,13 @@ namespace {
 using Adjacency = std::vector<std::vector<int>>;
 
 // The distinct links of the table between two different digipeaters.
-Adjacency ListedLinks() {
+Adjacency ListedLinks(const Network& net) {
   std::set<std::pair<int, int>> pairs;
-  for (int k = 1; k <= LinkCount; ++k) {
-    const int a = LinkFrom[k], b = LinkTo[k];
-    if (a != b && a >= 1 && a <= DigiCount && b >= 1 && b <= DigiCount) pairs.emplace(a, b);
+  for (int k = 1; k <= net.LinkCount; ++k) {
+    const int a = net.LinkFrom[k], b = net.LinkTo[k];
+    if (a != b && a >= 1 && a <= net.DigiCount && b >= 1 && b <= net.DigiCount) pairs.emplace(a, b);
   }
-  Adjacency out(DigiCount + 1);
+  Adjacency out(net.DigiCount + 1);
   for (const auto& [a, b] : pairs) out[a].push_back(b);
   return out;
 }
@@ -183,17 +181,18 @@ Candidates FindCandidates(const Adjacency& links, const std::vector<int>& member
 
 }  // namespace
 
-std::vector<WeakPoint> FindWeakPoints() {
-  const Adjacency links = ListedLinks();
+std::vector<WeakPoint> FindWeakPoints(const Network& net) {
+  const int digi_count = net.DigiCount;
+  const Adjacency links = ListedLinks(net);
   std::vector<int> everyone;
-  for (int n = 1; n <= DigiCount; ++n) everyone.push_back(n);
-  const std::vector<int> no_group(DigiCount + 1, 0);
+  for (int n = 1; n <= digi_count; ++n) everyone.push_back(n);
+  const std::vector<int> no_group(digi_count + 1, 0);
 
   Components components(links);
   const std::vector<int> group_sizes = components.Split(everyone, no_group, 0, 0, 0, 0);
-  std::vector<int> group_of(DigiCount + 1, -1);
+  std::vector<int> group_of(digi_count + 1, -1);
   std::vector<std::vector<int>> groups(group_sizes.size());
-  for (int n = 1; n <= DigiCount; ++n) {
+  for (int n = 1; n <= digi_count; ++n) {
     group_of[n] = components.Part(n);
     groups[group_of[n]].push_back(n);
   }

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "digidb/network.h"
+
 namespace kestrel {
 
 // Links count in the direction the list gives them, as the route search uses
@@ -22,6 +24,6 @@ struct WeakPoint {
 
 // Every weak point, most digipeaters cut off first; on a tie digipeaters
 // before links, each in list order.
-std::vector<WeakPoint> FindWeakPoints();
+std::vector<WeakPoint> FindWeakPoints(const Network& net);
 
 }  // namespace kestrel

@@ -8,9 +8,9 @@
 #include "digidb/digis.h"
 #include "digidb/kinds.h"
 #include "digidb/links.h"
-#include "digidb/outofservice.h"
-#include "map/view.h"
 #include "machine/graphics.h"
+#include "map/outofservice.h"
+#include "map/view.h"
 #include "screen/layout.h"
 #include "screen/numberfield.h"
 

@@ -6,10 +6,10 @@
 
 #include "digidb/digifile.h"
 #include "digidb/digis.h"
-#include "digidb/outofservice.h"
 #include "digidb/route.h"
-#include "map/markers.h"
 #include "machine/graphics.h"
+#include "map/markers.h"
+#include "map/outofservice.h"
 #include "queries/lastroute.h"
 #include "queries/searchkey.h"
 #include "queries/service.h"

@@ -10,7 +10,8 @@
 
 #include "chart/chart.h"
 #include "digidb/digifile.h"
-#include "digidb/outofservice.h"
+#include "digidb/programnetwork.h"
+#include "map/outofservice.h"
 #include "map/view.h"
 #include "queries/lastroute.h"
 #include "screen/status.h"
@@ -69,7 +70,7 @@ std::string ChartFileName(std::time_t when) {
 
 void PrintChart() {
   const std::time_t now = std::time(nullptr);
-  ChartRequest request;
+  ChartRequest request(ProgramNetwork);
   request.ListName = DigiFileName;
   request.Area = ViewWindow;
   request.Paper = Paper::A4;

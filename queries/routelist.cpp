@@ -125,7 +125,7 @@ void ShowRouteList() {
     ShowStatus("Keine Route: zuerst F6=Autorouting");
     return;
   }
-  const PlannedRoute route = MeasureRoute(LastRoute);
+  const PlannedRoute route = MeasureRoute(ProgramNetwork, LastRoute);
   const int pages = static_cast<int>((route.Hops.size() + RowsPerPage - 1) / RowsPerPage);
   const SavedMap saved;
   const std::uint16_t colour = GetColor();

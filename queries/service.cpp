@@ -7,10 +7,10 @@
 
 #include "digidb/digifile.h"
 #include "digidb/digis.h"
-#include "digidb/outofservice.h"
+#include "machine/scancodes.h"
 #include "map/mapdraw.h"
 #include "map/markers.h"
-#include "machine/scancodes.h"
+#include "map/outofservice.h"
 #include "queries/searchkey.h"
 #include "screen/status.h"
 

@@ -8,20 +8,23 @@
 
 namespace kestrel::test {
 
+void ChartTest::Read() {
+  LoadDigis(*net_, dir_.File("digimap.dat"));
+  BuildLinks(*net_, dir_.File("digimap.dat"));
+}
+
 void ChartTest::LoadList(const std::string& file_text) {
   ASSERT_TRUE(WriteFileBytes(dir_.File("digimap.dat"), file_text));
-  LoadDigis();
-  BuildLinks();
+  Read();
 }
 
 void ChartTest::LoadSample() {
   ASSERT_TRUE(CopySampleDigimap(dir_.Path()));
-  LoadDigis();
-  BuildLinks();
+  Read();
 }
 
-ChartRequest ChartTest::Request() {
-  ChartRequest request;
+ChartRequest ChartTest::Request() const {
+  ChartRequest request(*net_);
   request.Date = 1767225600;  // 2026-01-01
   return request;
 }

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "chart/chart.h"
+#include "digidb/network.h"
 #include "program_fixture.h"
 #include "test_support.h"
 
@@ -17,17 +19,25 @@ class ChartTest : public ProgramFixture {
  protected:
   ChartTest() : ProgramFixture({Module::Tables, Module::Folder}) {}
 
-  // Reads `file_text` as digimap.dat of the scratch folder, or the sample.
+  // Reads `file_text` as digimap.dat of the scratch folder, or the sample,
+  // into Net().
   void LoadList(const std::string& file_text);
   void LoadSample();
 
-  // A request for the whole list on A4 with a fixed date.
-  static ChartRequest Request();
+  const Network& Net() const { return *net_; }
+
+  // A request for the whole of Net() on A4 with a fixed date.
+  ChartRequest Request() const;
 
   // Writes the chart as `name` in the scratch folder and returns its path.
   std::string Write(const ChartRequest& request, const std::string& name, ChartContents& contents);
 
   const TempDir& dir_ = Folder();
+
+ private:
+  void Read();
+
+  std::unique_ptr<Network> net_ = std::make_unique<Network>();
 };
 
 // The fill or stroke colour of one SVG path, in per cent as cairo writes it.

@@ -73,7 +73,7 @@ TEST_F(ChartFormatsTest, SvgOfTheSampleAgreesWithWhatTheChartSaysItDrew) {
   ChartContents contents;
   const std::vector<SvgPath> paths = ReadSvgPaths(Write(Request(), "europe.svg", contents));
   std::map<KindClass, int> expected;
-  for (int n : contents.Markers) ++expected[ClassOfKind(Digis[n].Kind)];
+  for (int n : contents.Markers) ++expected[ClassOfKind(Net().Digis[n].Kind)];
   for (auto [kind, count] : expected)
     EXPECT_EQ(FilledWith(paths, KindColour(kind)), count + 1) << KindClassName(kind);
   EXPECT_EQ(LinkLines(paths, false) + LinkLines(paths, true), contents.LinksDrawn + 2);
@@ -185,12 +185,12 @@ TEST_F(ChartFormatsTest, PngAtFixedDpiMatchesTheReferenceImagePixelForPixel) {
   request.Area = {2.0L, 8.0L, 49.0L, 54.0L};  // the Benelux view
   request.Landscape = true;
   request.Dpi = 72;
-  request.OutOfService.Digis.assign(DigiCount + 1, false);
-  const int from = LookUpCall("PI1AMS").Digi, to = LookUpCall("DB0GOS").Digi;
-  request.OutOfService.Digis[LookUpCall("PI1HOO").Digi] = true;
-  ASSERT_TRUE(FindRoute(static_cast<std::int16_t>(from), static_cast<std::int16_t>(to),
-                        &request.OutOfService));
-  request.Route.assign(RouteList.begin() + 1, RouteList.begin() + 1 + RouteLength);
+  request.OutOfService.Digis.assign(Net().DigiCount + 1, false);
+  const int from = LookUpCall(Net(), "PI1AMS").Digi, to = LookUpCall(Net(), "DB0GOS").Digi;
+  request.OutOfService.Digis[LookUpCall(Net(), "PI1HOO").Digi] = true;
+  request.Route = FindRoute(Net(), static_cast<std::int16_t>(from), static_cast<std::int16_t>(to),
+                            &request.OutOfService);
+  ASSERT_FALSE(request.Route.empty());
   ChartContents contents;
   const std::string actual_path = Write(request, "benelux.png", contents);
   const std::string reference_path =

@@ -70,7 +70,8 @@ TEST_F(ChartLabelsTest, OnTheDenseEuropeChartNoLabelMeetsAnotherOrAMarker) {
     request.Paper = paper;
     ChartContents contents;
     Write(request, "europe.pdf", contents);
-    const ChartScene scene = BuildScene(request);
+    const ChartScene scene =
+        BuildScene(request, LayOutPage(request.Paper, request.Landscape, request.Area));
     ASSERT_GT(contents.Labels.size(), 100u);
     for (std::size_t i = 0; i < contents.Labels.size(); ++i) {
       const PlacedLabel& a = contents.Labels[i];
@@ -82,9 +83,9 @@ TEST_F(ChartLabelsTest, OnTheDenseEuropeChartNoLabelMeetsAnotherOrAMarker) {
             << a.Text << " meets " << b.Text;
       }
       for (int n : scene.Shown) {
-        const Point at = scene.Projection.At(Digis[n].Lon, Digis[n].Lat);
+        const Point at = scene.Projection.At(Net().Digis[n].Lon, Net().Digis[n].Lat);
         EXPECT_FALSE(box.Overlaps(Around(at.X, at.Y, scene.MarkerRadius)))
-            << a.Text << " lies over the marker of " << Digis[n].Call;
+            << a.Text << " lies over the marker of " << Net().Digis[n].Call;
       }
     }
     // More paper, more room: the A2 chart writes more of the calls.

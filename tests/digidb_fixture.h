@@ -1,12 +1,15 @@
 // A scratch folder as the current directory and empty digipeater, link and
-// route tables, all put back after the test.
+// route tables, all put back after the test; and a network of the test's own
+// for the readers that take one.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "digidb/network.h"
 #include "program_fixture.h"
 #include "test_support.h"
 
@@ -36,7 +39,13 @@ class DigiDbTest : public ProgramFixture {
     return bytes;
   }
 
+  // The test's own network, empty until a reader fills it.
+  Network& Net() { return *net_; }
+
   const TempDir& dir_ = Folder();
+
+ private:
+  std::unique_ptr<Network> net_ = std::make_unique<Network>();
 };
 
 }  // namespace kestrel::test

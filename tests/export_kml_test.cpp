@@ -65,7 +65,7 @@ class ExportKmlTest : public test::DigiDbTest {
     return test::PythonRows(Reader, r.out);
   }
 
-  static std::vector<Row> OfType(const std::vector<Row>& rows, const std::string& type) {
+  std::vector<Row> OfType(const std::vector<Row>& rows, const std::string& type) {
     std::vector<Row> out;
     for (const Row& row : rows) {
       if (row[0] == type) out.push_back(row);
@@ -77,13 +77,14 @@ class ExportKmlTest : public test::DigiDbTest {
 TEST_F(ExportKmlTest, SampleHasAFolderPerKindAndBandAPlacemarkPerDigipeaterAndALinePerPair) {
   ASSERT_TRUE(test::CopySampleDigimap(dir_.Path()));
   const std::vector<Row> rows = Export();
-  LoadDigis();
-  BuildLinks();
+  LoadDigis(Net(), "digimap.dat");
+  BuildLinks(Net(), "digimap.dat");
   std::set<std::pair<int, int>> pairs;
-  for (int k = 1; k <= LinkCount; ++k) pairs.insert(std::minmax<int>(LinkFrom[k], LinkTo[k]));
+  for (int k = 1; k <= Net().LinkCount; ++k)
+    pairs.insert(std::minmax<int>(Net().LinkFrom[k], Net().LinkTo[k]));
 
   const std::vector<Row> digis = OfType(rows, "P");
-  EXPECT_EQ(digis.size(), static_cast<std::size_t>(DigiCount));
+  EXPECT_EQ(digis.size(), static_cast<std::size_t>(Net().DigiCount));
   EXPECT_EQ(OfType(rows, "L").size(), pairs.size());
   // The sample uses all eight kinds; kinds 2 and 8 are mailboxes on 2 m, the
   // others are on 70 cm and 23 cm.
@@ -95,14 +96,14 @@ TEST_F(ExportKmlTest, SampleHasAFolderPerKindAndBandAPlacemarkPerDigipeaterAndAL
   for (const Row& row : digis) {
     const int n = std::stoi(row[3]);
     numbers.insert(row[3]);
-    EXPECT_EQ(row[1], TrimTrailingBlanks(Digis[n].Call));
-    EXPECT_EQ(row[2], "#kind-" + Digis[n].Kind.substr(1));
+    EXPECT_EQ(row[1], TrimTrailingBlanks(Net().Digis[n].Call));
+    EXPECT_EQ(row[2], "#kind-" + Net().Digis[n].Kind.substr(1));
     const std::size_t comma = row[4].find(',');
     ASSERT_NE(comma, std::string::npos) << row[4];
-    EXPECT_NEAR(std::stod(row[4].substr(0, comma)), static_cast<double>(Digis[n].Lon), 5e-7);
-    EXPECT_NEAR(std::stod(row[4].substr(comma + 1)), static_cast<double>(Digis[n].Lat), 5e-7);
+    EXPECT_NEAR(std::stod(row[4].substr(0, comma)), static_cast<double>(Net().Digis[n].Lon), 5e-7);
+    EXPECT_NEAR(std::stod(row[4].substr(comma + 1)), static_cast<double>(Net().Digis[n].Lat), 5e-7);
   }
-  EXPECT_EQ(numbers.size(), static_cast<std::size_t>(DigiCount));
+  EXPECT_EQ(numbers.size(), static_cast<std::size_t>(Net().DigiCount));
 }
 
 TEST_F(ExportKmlTest, TextsAreEscapedAndOddEntriesFindTheirFolders) {

@@ -54,20 +54,20 @@ TEST_F(ExportSheetsTest, SampleRowsAreTheLoadersTableAndLinksTheLinkTable) {
   const std::vector<Row> rows = Export({"--csv", "digimap.dat"}, &raw);
   EXPECT_EQ(raw.substr(0, raw.find('\n') + 1),
             "call,locator,latitude,longitude,kind,class,frequency,links,description,extra\r\n");
-  LoadDigis();
-  BuildLinks();
-  ASSERT_EQ(rows.size(), static_cast<std::size_t>(DigiCount + 1));
+  LoadDigis(Net(), "digimap.dat");
+  BuildLinks(Net(), "digimap.dat");
+  ASSERT_EQ(rows.size(), static_cast<std::size_t>(Net().DigiCount + 1));
   const std::vector<std::string> lines = [] {
     std::vector<std::string> all;
     std::istringstream in(test::ReadFileBytes("digimap.dat"));
     for (std::string line; std::getline(in, line);) all.push_back(line.substr(0, line.size() - 1));
     return all;
   }();
-  for (int n = 1; n <= DigiCount; ++n) {
+  for (int n = 1; n <= Net().DigiCount; ++n) {
     const Row& row = rows[n];
     SCOPED_TRACE("line " + std::to_string(n));
     ASSERT_EQ(row.size(), 10u);
-    const Digipeater& d = Digis[n];
+    const Digipeater& d = Net().Digis[n];
     EXPECT_EQ(row[0], Trim(d.Call));
     EXPECT_EQ(row[1], Trim(d.Locator));
     EXPECT_NEAR(std::stod(row[2]), static_cast<double>(d.Lat), 5e-7);
@@ -81,15 +81,15 @@ TEST_F(ExportSheetsTest, SampleRowsAreTheLoadersTableAndLinksTheLinkTable) {
   }
 
   const std::vector<Row> links = Export({"--edges-csv", "digimap.dat"});
-  ASSERT_EQ(links.size(), static_cast<std::size_t>(LinkCount + 1));
+  ASSERT_EQ(links.size(), static_cast<std::size_t>(Net().LinkCount + 1));
   EXPECT_EQ(links[0], (Row{"from", "to", "from_number", "to_number", "both_ways", "km"}));
-  for (int k = 1; k <= LinkCount; ++k) {
+  for (int k = 1; k <= Net().LinkCount; ++k) {
     const Row& row = links[k];
     ASSERT_EQ(row.size(), 6u);
-    EXPECT_EQ(row[0], Trim(Digis[LinkFrom[k]].Call));
-    EXPECT_EQ(row[1], Trim(Digis[LinkTo[k]].Call));
-    EXPECT_EQ(row[2], std::to_string(LinkFrom[k]));
-    EXPECT_EQ(row[3], std::to_string(LinkTo[k]));
+    EXPECT_EQ(row[0], Trim(Net().Digis[Net().LinkFrom[k]].Call));
+    EXPECT_EQ(row[1], Trim(Net().Digis[Net().LinkTo[k]].Call));
+    EXPECT_EQ(row[2], std::to_string(Net().LinkFrom[k]));
+    EXPECT_EQ(row[3], std::to_string(Net().LinkTo[k]));
   }
   // DB0FLE and DB0SCH list each other, 28 km apart.
   EXPECT_EQ(links[1], (Row{"DB0FLE", "DB0SCH", "1", "4", "true", "28.3"}));

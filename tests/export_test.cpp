@@ -51,33 +51,33 @@ class ExportTest : public test::DigiDbTest {
     return test::PythonRows(Reader, r.out);
   }
 
-  static void ExpectPosition(const std::string& lon, const std::string& lat, int n) {
-    EXPECT_NEAR(std::stod(lon), static_cast<double>(Digis[n].Lon), 5e-7) << n;
-    EXPECT_NEAR(std::stod(lat), static_cast<double>(Digis[n].Lat), 5e-7) << n;
+  void ExpectPosition(const std::string& lon, const std::string& lat, int n) {
+    EXPECT_NEAR(std::stod(lon), static_cast<double>(Net().Digis[n].Lon), 5e-7) << n;
+    EXPECT_NEAR(std::stod(lat), static_cast<double>(Net().Digis[n].Lat), 5e-7) << n;
   }
 };
 
 TEST_F(ExportTest, SampleParsesAndHasTheLoadersPositionsAndLinks) {
   ASSERT_TRUE(test::CopySampleDigimap(dir_.Path()));
   const std::vector<Row> rows = Export({"--links"});
-  LoadDigis();
-  BuildLinks();
-  ASSERT_EQ(rows.size(), static_cast<std::size_t>(DigiCount + LinkCount));
-  for (int n = 1; n <= DigiCount; ++n) {
+  LoadDigis(Net(), "digimap.dat");
+  BuildLinks(Net(), "digimap.dat");
+  ASSERT_EQ(rows.size(), static_cast<std::size_t>(Net().DigiCount + Net().LinkCount));
+  for (int n = 1; n <= Net().DigiCount; ++n) {
     const Row& row = rows[n - 1];
     ASSERT_EQ(row.size(), 10u);
     EXPECT_EQ(row[0], "P");
     EXPECT_EQ(row[1], std::to_string(n));
     ExpectPosition(row[2], row[3], n);
   }
-  for (int k = 1; k <= LinkCount; ++k) {
-    const Row& row = rows[DigiCount + k - 1];
+  for (int k = 1; k <= Net().LinkCount; ++k) {
+    const Row& row = rows[Net().DigiCount + k - 1];
     ASSERT_EQ(row.size(), 10u);
     EXPECT_EQ(row[0], "L");
-    EXPECT_EQ(row[1], std::to_string(LinkFrom[k]));
-    EXPECT_EQ(row[2], std::to_string(LinkTo[k]));
-    ExpectPosition(row[6], row[7], LinkFrom[k]);
-    ExpectPosition(row[8], row[9], LinkTo[k]);
+    EXPECT_EQ(row[1], std::to_string(Net().LinkFrom[k]));
+    EXPECT_EQ(row[2], std::to_string(Net().LinkTo[k]));
+    ExpectPosition(row[6], row[7], Net().LinkFrom[k]);
+    ExpectPosition(row[8], row[9], Net().LinkTo[k]);
   }
 }
 
@@ -88,7 +88,7 @@ TEST_F(ExportTest, PropertiesAreTrimmedUtf8AndLinksSayWhetherListedBack) {
                       "DB0BBB  JO62QM   7  430.850   1 (DB0AAA,DB0CCC),K\x94ln",
                       "DB0CCC  FN20SD   5  145.275   1 (),x",
                       "DB0DDD  ZZ99XX   1  145.275   1 (),far away"}));
-  LoadDigis();
+  LoadDigis(Net(), "digimap.dat");
   const std::vector<Row> rows = Export({"--links"});
   ASSERT_EQ(rows.size(), 7u);
   EXPECT_EQ(rows[0], (Row{"P", "1", rows[0][2], rows[0][3], "DB0AAA", "JN58SD", "3", "TheNet",
@@ -107,8 +107,8 @@ TEST_F(ExportTest, PropertiesAreTrimmedUtf8AndLinksSayWhetherListedBack) {
 
 TEST_F(ExportTest, WithoutLinksOnlyPointsAndUnreadableFileGivesStatusTwo) {
   ASSERT_TRUE(test::CopySampleDigimap(dir_.Path()));
-  LoadDigis();
-  EXPECT_EQ(Export({}).size(), static_cast<std::size_t>(DigiCount));
+  LoadDigis(Net(), "digimap.dat");
+  EXPECT_EQ(Export({}).size(), static_cast<std::size_t>(Net().DigiCount));
   const test::RunResult missing = test::RunProgram(KESTREL_EXPORT_EXE, {"absent.dat"}, dir_.Path());
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(missing.out, "");

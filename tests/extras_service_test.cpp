@@ -1,10 +1,10 @@
 // F7 with --extras: digipeaters taken out of service and back in, their
 // crossed-out markers, and the routes of F6 that keep off them.
-#include "digidb/outofservice.h"
 #include "extras_fixture.h"
+#include "machine/keyboard.h"
 #include "map/mapdraw.h"
 #include "map/markers.h"
-#include "machine/keyboard.h"
+#include "map/outofservice.h"
 #include "queries/lastroute.h"
 
 namespace kestrel::test {

@@ -84,12 +84,12 @@ TEST_F(ImportTest, ASpreadsheetsSheetBecomesTheLinesTheLoaderReads) {
             Lines({"DB0KOE  JO30LW   3  438.300     (DB0BON,DB0AAC),K\x94ln Dom",
                    "DB0BON  JO30NR   2  144.8       (DB0KOE),Bonn",
                    "DB0AAC  JO30AS   1  438.175     (DB0KOE,DB0BON),Aachen"}));
-  LoadDigis();
-  BuildLinks();
-  ASSERT_EQ(DigiCount, 3);
-  EXPECT_EQ(LinkCount, 5);
-  EXPECT_NEAR(static_cast<double>(Digis[1].Lat), 50.9375, 1 / 48.0);
-  EXPECT_NEAR(static_cast<double>(Digis[1].Lon), 6.958333, 1 / 24.0);
+  LoadDigis(Net(), "digimap.dat");
+  BuildLinks(Net(), "digimap.dat");
+  ASSERT_EQ(Net().DigiCount, 3);
+  EXPECT_EQ(Net().LinkCount, 5);
+  EXPECT_NEAR(static_cast<double>(Net().Digis[1].Lat), 50.9375, 1 / 48.0);
+  EXPECT_NEAR(static_cast<double>(Net().Digis[1].Lon), 6.958333, 1 / 24.0);
 }
 
 TEST_F(ImportTest, EveryRowThatCannotBeWrittenIsNamedAndNothingIsWritten) {

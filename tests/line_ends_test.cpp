@@ -58,14 +58,14 @@ TEST_F(LineEndsTest, EveryReaderSeesTheSameLines) {
     file.Close();
     EXPECT_EQ(c.lines, lines);
 
-    LoadDigis();
-    ASSERT_EQ(static_cast<int>(c.lines.size()), DigiCount);
+    LoadDigis(Net(), "digimap.dat");
+    ASSERT_EQ(static_cast<int>(c.lines.size()), Net().DigiCount);
     TextFile fields, whole_lines;
     fields.Open(DigiFileName, "test");
     whole_lines.Open(DigiFileName, "test");
-    for (int n = 1; n <= DigiCount; ++n) {
+    for (int n = 1; n <= Net().DigiCount; ++n) {
       const std::string& line = c.lines[static_cast<std::size_t>(n) - 1];
-      EXPECT_EQ(line.substr(0, 7), Digis[n].Call) << "entry " << n;
+      EXPECT_EQ(line.substr(0, 7), Net().Digis[n].Call) << "entry " << n;
       EXPECT_EQ(line.substr(0, 7), ReadDigiFieldsWithExtra(fields).Fields.Call) << "entry " << n;
       EXPECT_EQ(line, ReadDigiLine(whole_lines)) << "entry " << n;
     }

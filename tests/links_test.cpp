@@ -22,12 +22,12 @@ class BuildLinksTest : public test::DigiDbTest {
  protected:
   Links Build(const std::vector<std::string>& lines) {
     WriteDigimap(Lines(lines));
-    LoadDigis();
-    BuildLinks();
+    LoadDigis(Net(), "digimap.dat");
+    BuildLinks(Net(), "digimap.dat");
     Links links;
-    for (int k = 1; k <= LinkCount; ++k) {
-      EXPECT_EQ(LinkCost[k], 1);
-      links.emplace_back(LinkFrom[k], LinkTo[k]);
+    for (int k = 1; k <= Net().LinkCount; ++k) {
+      EXPECT_EQ(Net().LinkCost[k], 1);
+      links.emplace_back(Net().LinkFrom[k], Net().LinkTo[k]);
     }
     return links;
   }
@@ -104,24 +104,24 @@ TEST_F(BuildLinksTest, FillsTheTableAndIgnoresFurtherLinks) {
     lines.push_back(Line(Call(n), "(" + Call(prev) + "," + Call(next) + "),x"));
   }
   Links links = Build(lines);
-  ASSERT_EQ(LinkCount, MaxLinks);
+  ASSERT_EQ(Net().LinkCount, MaxLinks);
   EXPECT_EQ(links[1998], std::make_pair(1000, 999));
   EXPECT_EQ(links[1999], std::make_pair(1000, 1));
 
   // One more name on the first line pushes the last link out.
   lines[0] = Line(Call(1), "(" + Call(1000) + "," + Call(2) + "," + Call(500) + "),x");
   links = Build(lines);
-  ASSERT_EQ(LinkCount, MaxLinks);
+  ASSERT_EQ(Net().LinkCount, MaxLinks);
   EXPECT_EQ(links[2], std::make_pair(1, 500));
   EXPECT_EQ(links[1999], std::make_pair(1000, 999));
 }
 
 TEST_F(BuildLinksTest, MissingFileFailsWithTheReportsNumberAndPlace) {
   WriteDigimap(Lines({Line("DB0AAA", "()")}));
-  LoadDigis();
+  LoadDigis(Net(), "digimap.dat");
   ASSERT_EQ(std::remove("digimap.dat"), 0);
   try {
-    BuildLinks();
+    BuildLinks(Net(), "digimap.dat");
     ADD_FAILURE() << "BuildLinks returned";
   } catch (const FileError& failure) {
     EXPECT_EQ(RunErrorText(failure.Code, failure.Place),

@@ -17,63 +17,63 @@ TEST_F(LoadDigisTest, ReadsTheFixedColumnsOfEveryLine) {
   WriteDigimap(
       "DB0MUC  JN58SD   3  438.300   1 (DB0AGS),M\x81nchen\r\n"
       "db0x    jo62qm   8  144.800 R01 (),Berlin\r\n");
-  LoadDigis();
-  ASSERT_EQ(DigiCount, 2);
-  EXPECT_EQ(Digis[1].Call, "DB0MUC ");
-  EXPECT_EQ(Digis[1].Locator, "JN58SD ");
-  EXPECT_EQ(Digis[1].Kind, " 3");
-  EXPECT_EQ(Digis[1].Frequency, " 438.300");
+  LoadDigis(Net(), "digimap.dat");
+  ASSERT_EQ(Net().DigiCount, 2);
+  EXPECT_EQ(Net().Digis[1].Call, "DB0MUC ");
+  EXPECT_EQ(Net().Digis[1].Locator, "JN58SD ");
+  EXPECT_EQ(Net().Digis[1].Kind, " 3");
+  EXPECT_EQ(Net().Digis[1].Frequency, " 438.300");
   // Fields are kept as written; only the locator conversion folds case.
-  EXPECT_EQ(Digis[2].Call, "db0x   ");
-  EXPECT_EQ(Digis[2].Locator, "jo62qm ");
-  EXPECT_EQ(static_cast<long double>(Digis[2].Lon), 13.375L);
-  EXPECT_NEAR(static_cast<double>(Digis[2].Lat), 52.5208333333, 1e-9);
+  EXPECT_EQ(Net().Digis[2].Call, "db0x   ");
+  EXPECT_EQ(Net().Digis[2].Locator, "jo62qm ");
+  EXPECT_EQ(static_cast<long double>(Net().Digis[2].Lon), 13.375L);
+  EXPECT_NEAR(static_cast<double>(Net().Digis[2].Lat), 52.5208333333, 1e-9);
 }
 
 TEST_F(LoadDigisTest, ShortAndBlankLinesGiveShortAndEmptyFields) {
   WriteDigimap("DB0ABC  JO62\r\n\r\nDB0\r\n");
-  LoadDigis();
-  ASSERT_EQ(DigiCount, 3);
-  EXPECT_EQ(Digis[1].Call, "DB0ABC ");
-  EXPECT_EQ(Digis[1].Locator, "JO62");
-  EXPECT_EQ(Digis[1].Kind, "");
-  EXPECT_EQ(Digis[1].Frequency, "");
+  LoadDigis(Net(), "digimap.dat");
+  ASSERT_EQ(Net().DigiCount, 3);
+  EXPECT_EQ(Net().Digis[1].Call, "DB0ABC ");
+  EXPECT_EQ(Net().Digis[1].Locator, "JO62");
+  EXPECT_EQ(Net().Digis[1].Kind, "");
+  EXPECT_EQ(Net().Digis[1].Frequency, "");
   for (int n : {2, 3}) {
-    EXPECT_EQ(Digis[n].Locator, "");
-    EXPECT_EQ(Digis[n].Kind, "");
-    EXPECT_EQ(Digis[n].Frequency, "");
+    EXPECT_EQ(Net().Digis[n].Locator, "");
+    EXPECT_EQ(Net().Digis[n].Kind, "");
+    EXPECT_EQ(Net().Digis[n].Frequency, "");
   }
-  EXPECT_EQ(Digis[2].Call, "");
-  EXPECT_EQ(Digis[3].Call, "DB0");
+  EXPECT_EQ(Net().Digis[2].Call, "");
+  EXPECT_EQ(Net().Digis[3].Call, "DB0");
   // Missing locator characters count as their base characters: "JO62AA".
-  EXPECT_NEAR(static_cast<double>(Digis[1].Lon), 12 + 1 / 24.0, 1e-9);
-  EXPECT_NEAR(static_cast<double>(Digis[1].Lat), 52 + 1 / 48.0, 1e-9);
-  EXPECT_NEAR(static_cast<double>(Digis[2].Lon), -180 + 1 / 24.0, 1e-9);
+  EXPECT_NEAR(static_cast<double>(Net().Digis[1].Lon), 12 + 1 / 24.0, 1e-9);
+  EXPECT_NEAR(static_cast<double>(Net().Digis[1].Lat), 52 + 1 / 48.0, 1e-9);
+  EXPECT_NEAR(static_cast<double>(Net().Digis[2].Lon), -180 + 1 / 24.0, 1e-9);
 }
 
 TEST_F(LoadDigisTest, EmptyFileGivesOneEmptyEntry) {
   WriteDigimap("");
-  LoadDigis();
-  ASSERT_EQ(DigiCount, 1);
-  EXPECT_EQ(Digis[1].Call, "");
-  EXPECT_EQ(Digis[1].Locator, "");
-  EXPECT_EQ(Digis[1].Kind, "");
-  EXPECT_EQ(Digis[1].Frequency, "");
+  LoadDigis(Net(), "digimap.dat");
+  ASSERT_EQ(Net().DigiCount, 1);
+  EXPECT_EQ(Net().Digis[1].Call, "");
+  EXPECT_EQ(Net().Digis[1].Locator, "");
+  EXPECT_EQ(Net().Digis[1].Kind, "");
+  EXPECT_EQ(Net().Digis[1].Frequency, "");
 }
 
 TEST_F(LoadDigisTest, KeepsTheFirstThousandLines) {
   std::string bytes;
   for (int n = 1; n <= 1200; ++n) bytes += Line("L" + std::to_string(n), "()") + "\r\n";
   WriteDigimap(bytes);
-  LoadDigis();
-  ASSERT_EQ(DigiCount, MaxDigis);
-  EXPECT_EQ(Digis[1].Call, "L1     ");
-  EXPECT_EQ(Digis[1000].Call, "L1000  ");
+  LoadDigis(Net(), "digimap.dat");
+  ASSERT_EQ(Net().DigiCount, MaxDigis);
+  EXPECT_EQ(Net().Digis[1].Call, "L1     ");
+  EXPECT_EQ(Net().Digis[1000].Call, "L1000  ");
 }
 
 TEST_F(LoadDigisTest, MissingFileFailsWithError2) {
   try {
-    LoadDigis();
+    LoadDigis(Net(), "digimap.dat");
     ADD_FAILURE() << "LoadDigis returned";
   } catch (const FileError& failure) {
     EXPECT_EQ(RunErrorText(failure.Code, failure.Place),

@@ -1,18 +1,18 @@
 // Starting and putting back the program's modules (see program_fixture.h).
 #include "program_fixture.h"
 
+#include "app/extras.h"
 #include "digidb/digis.h"
 #include "digidb/links.h"
-#include "digidb/outofservice.h"
 #include "digidb/route.h"
+#include "hosts/host_headless.h"
+#include "machine/graphics.h"
+#include "machine/keyboard.h"
+#include "machine/mousedriver.h"
+#include "map/outofservice.h"
 #include "map/view.h"
 #include "mouse/cursor.h"
 #include "mouse/mouse.h"
-#include "app/extras.h"
-#include "machine/graphics.h"
-#include "hosts/host_headless.h"
-#include "machine/keyboard.h"
-#include "machine/mousedriver.h"
 #include "queries/autorouting.h"
 #include "queries/lastroute.h"
 #include "screen/layout.h"
@@ -22,12 +22,7 @@ namespace kestrel::test {
 namespace {
 
 struct SavedTables {
-  decltype(Digis) digis = Digis;
-  std::int16_t digi_count = DigiCount;
-  decltype(LinkFrom) link_from = LinkFrom;
-  decltype(LinkTo) link_to = LinkTo;
-  decltype(LinkCost) link_cost = LinkCost;
-  std::int16_t link_count = LinkCount;
+  Network network = ProgramNetwork;
   decltype(RouteList) route_list = RouteList;
   std::int16_t route_length = RouteLength;
   std::int16_t route_from = RouteFrom, route_to = RouteTo;
@@ -36,12 +31,7 @@ struct SavedTables {
   bool extras = ExtrasOn();
 
   void PutBack() const {
-    Digis = digis;
-    DigiCount = digi_count;
-    LinkFrom = link_from;
-    LinkTo = link_to;
-    LinkCost = link_cost;
-    LinkCount = link_count;
+    ProgramNetwork = network;
     RouteList = route_list;
     RouteLength = route_length;
     RouteFrom = route_from;

@@ -104,12 +104,18 @@ class FindRouteRandomTest : public test::DigiDbTest {
     ASSERT_EQ(digis, DigiCount);
   }
 
+  // The program's FindRoute; the form over a network gives the same route.
   static Route Search(int from, int to) {
+    const std::vector<std::int16_t> value =
+        FindRoute(ProgramNetwork, static_cast<std::int16_t>(from), static_cast<std::int16_t>(to));
     if (!FindRoute(static_cast<std::int16_t>(from), static_cast<std::int16_t>(to))) {
       EXPECT_EQ(NoRouteLength, RouteLength);
+      EXPECT_TRUE(value.empty());
       return {};
     }
-    return Route(RouteList.begin() + 1, RouteList.begin() + 1 + RouteLength);
+    const Route route(RouteList.begin() + 1, RouteList.begin() + 1 + RouteLength);
+    EXPECT_EQ(Route(value.begin(), value.end()), route);
+    return route;
   }
 
   static bool IsLink(int from, int to) {

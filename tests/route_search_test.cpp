@@ -25,9 +25,18 @@ class RouteSearchTest : public test::DigiDbTest {
     BuildLinks();
   }
 
+  // The program's FindRoute, held against the form that takes a network.
   static Route Search(int source, int destination, const OutOfService* out = nullptr) {
-    if (!FindRoute(static_cast<std::int16_t>(source), static_cast<std::int16_t>(destination), out)) return {};
-    return Route(RouteList.begin() + 1, RouteList.begin() + 1 + RouteLength);
+    const auto from = static_cast<std::int16_t>(source),
+               to = static_cast<std::int16_t>(destination);
+    const std::vector<std::int16_t> value = FindRoute(ProgramNetwork, from, to, out);
+    if (!FindRoute(from, to, out)) {
+      EXPECT_TRUE(value.empty()) << source << " to " << destination;
+      return {};
+    }
+    const Route route(RouteList.begin() + 1, RouteList.begin() + 1 + RouteLength);
+    EXPECT_EQ(Route(value.begin(), value.end()), route) << source << " to " << destination;
+    return route;
   }
 
   // The route the tree holds for `destination`, source first.
@@ -51,7 +60,7 @@ TEST_F(RouteSearchTest, SearchToTheEndHoldsFindRoutesRouteForEveryDestination) {
       for (int k = 0; k < 40; ++k) out.Digis[digi(random)] = true;
       out.Digis[source] = false;
     }
-    const RouteTree tree = SearchAllFrom(static_cast<std::int16_t>(source), &out);
+    const RouteTree tree = SearchAllFrom(ProgramNetwork, static_cast<std::int16_t>(source), &out);
     EXPECT_EQ(tree.Hops[source], 0);
     for (int n = 1; n <= DigiCount; ++n) {
       if (n == source) continue;

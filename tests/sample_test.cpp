@@ -46,10 +46,10 @@ TEST_F(SampleTest, CheckFindsNoErrorAndOnlyTheThreeIslands) {
   EXPECT_NE(std::string::npos,
             findings[2].find(": warning: island of 2 digipeaters (GB7STH, GB7STP)"))
       << r.out;
-  LoadDigis();
-  BuildLinks();
-  EXPECT_EQ("digimap.dat: " + std::to_string(DigiCount) + " digipeaters, " +
-                std::to_string(LinkCount) + " links, 3 warnings, 0 errors",
+  LoadDigis(Net(), "digimap.dat");
+  BuildLinks(Net(), "digimap.dat");
+  EXPECT_EQ("digimap.dat: " + std::to_string(Net().DigiCount) + " digipeaters, " +
+                std::to_string(Net().LinkCount) + " links, 3 warnings, 0 errors",
             findings[3]);
 }
 

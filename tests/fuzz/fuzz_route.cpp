@@ -11,62 +11,62 @@
 #include <vector>
 
 #include "digidb/digifile.h"
-#include "digidb/digis.h"
-#include "digidb/links.h"
 #include "digidb/reach.h"
 #include "digidb/routeplan.h"
 #include "digidb/typedcall.h"
 #include "digidb/weakpoints.h"
 #include "fuzz_support.h"
 #include "runtime/textfile.h"
+#include "tools/common/listread.h"
 
 namespace {
 
 using namespace kestrel;
 
-bool Linked(int a, int b) {
-  for (int k = 1; k <= LinkCount; ++k) {
-    if (LinkFrom[k] == a && LinkTo[k] == b) return true;
+bool Linked(const Network& net, int a, int b) {
+  for (int k = 1; k <= net.LinkCount; ++k) {
+    if (net.LinkFrom[k] == a && net.LinkTo[k] == b) return true;
   }
   return false;
 }
 
-void CheckRoute(const PlannedRoute& route, int from, int to, const OutOfService& out) {
+void CheckRoute(const Network& net, const PlannedRoute& route, int from, int to,
+                const OutOfService& out) {
   if (!route.Found()) return;
   FUZZ_CHECK(route.Hops.front().Digi == from && route.Hops.back().Digi == to);
   for (std::size_t i = 1; i < route.Hops.size(); ++i) {
     const int n = route.Hops[i].Digi;
-    FUZZ_CHECK(Linked(route.Hops[i - 1].Digi, n));
+    FUZZ_CHECK(Linked(net, route.Hops[i - 1].Digi, n));
     FUZZ_CHECK(n == to || !out.Digis[n]);
     FUZZ_CHECK(route.Hops[i].Km >= 0 && route.Hops[i].BearingDeg >= 0 && route.Hops[i].BearingDeg < 360);
   }
 }
 
-void PlanOnTheList(const std::vector<std::string>& typed) {
+void PlanOnTheList(const Network& net, const std::vector<std::string>& typed) {
   std::vector<int> digis;
   for (const std::string& call : typed) {
-    const CallLookup found = LookUpCall(call);
-    FUZZ_CHECK((found.Digi >= 1 && found.Digi <= DigiCount) != !found.Error.empty());
+    const CallLookup found = LookUpCall(net, call);
+    FUZZ_CHECK((found.Digi >= 1 && found.Digi <= net.DigiCount) != !found.Error.empty());
     if (found.Digi != 0) digis.push_back(found.Digi);
   }
   OutOfService out;
-  out.Digis.assign(DigiCount + 1, false);
+  out.Digis.assign(net.DigiCount + 1, false);
   for (std::size_t i = 2; i < digis.size(); ++i) out.Digis[digis[i]] = true;
 
   if (!digis.empty()) {
     const int from = digis[0];
     out.Digis[from] = false;
-    const std::vector<ReachRow> rows = ReachTable(from, out);
+    const std::vector<ReachRow> rows = ReachTable(net, from, out);
     for (const ReachRow& row : rows) FUZZ_CHECK(row.Hops != 0 && (row.Hops < 0) == (row.Next == 0));
     if (digis.size() >= 2 && digis[1] != from) {
       const int to = digis[1];
       out.Digis[to] = false;
-      const PlannedRoute route = PlanRoute(from, to, out);
-      CheckRoute(route, from, to, out);
-      std::vector<bool> used(DigiCount + 1, false);
+      const PlannedRoute route = PlanRoute(net, from, to, out);
+      CheckRoute(net, route, from, to, out);
+      std::vector<bool> used(net.DigiCount + 1, false);
       for (const RouteHop& hop : route.Hops) used[hop.Digi] = true;
-      for (const PlannedRoute& other : PlanAlternatives(route, 3, out)) {
-        CheckRoute(other, from, to, out);
+      for (const PlannedRoute& other : PlanAlternatives(net, route, 3, out)) {
+        CheckRoute(net, other, from, to, out);
         FUZZ_CHECK(other.HopCount() >= route.HopCount());
         for (std::size_t i = 1; i + 1 < other.Hops.size(); ++i) {
           FUZZ_CHECK(!used[other.Hops[i].Digi]);
@@ -75,7 +75,7 @@ void PlanOnTheList(const std::vector<std::string>& typed) {
       }
     }
   }
-  const std::vector<WeakPoint> points = FindWeakPoints();
+  const std::vector<WeakPoint> points = FindWeakPoints(net);
   for (std::size_t i = 0; i < points.size(); ++i) {
     FUZZ_CHECK(!points[i].CutOff.empty());
     FUZZ_CHECK(std::is_sorted(points[i].CutOff.begin(), points[i].CutOff.end()));
@@ -97,13 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const kestrel::fuzz::ScratchDir scratch;
   kestrel::fuzz::WriteDigimap(reinterpret_cast<const std::uint8_t*>(list.data()), list.size());
   try {
-    LoadDigis();
-    BuildLinks();
-    TextFile text;
-    text.Open(DigiFileName, "fuzz route");
-    for (int n = 1; n <= DigiCount; ++n) ReadDigiLine(text);
-    text.Close();
-    PlanOnTheList(typed);
+    PlanOnTheList(ReadList(DefaultDigiFileName, "fuzz route")->Net, typed);
   } catch (const FileError&) {
     // A failed access to the list is a documented way for a pass to end.
   }

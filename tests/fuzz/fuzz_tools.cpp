@@ -13,14 +13,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
-#include "digidb/digis.h"
+#include "broken.h"
 #include "tools/check/checks.h"
 #include "tools/common/listread.h"
 #include "tools/export/geojson.h"
-#include "broken.h"
 
 namespace {
 
@@ -85,18 +85,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
-  CheckInput in;
-  if (!ReadListOrSay(file, "fuzz", in)) Broken("a regular file could not be read");
+  const std::unique_ptr<CheckInput> read = ReadListOrSay(file, "fuzz");
+  if (!read) Broken("a regular file could not be read");
+  const CheckInput& in = *read;
   Findings findings;
   CheckEntries(in, findings);
   CheckLinks(in, findings);
   CheckNetwork(in, findings);
   // Each entry gives at most its columns' findings, its call's, and a few per
   // entry of its link list, which has at most 128 entries.
-  FUZZ_CHECK(findings.size() <= 16 + static_cast<std::size_t>(DigiCount) * (16 + 4 * 128));
+  FUZZ_CHECK(findings.size() <= 16 + static_cast<std::size_t>(in.Net.DigiCount) * (16 + 4 * 128));
 
   if (std::freopen("report.txt", "w", stdout) == nullptr) Broken("cannot redirect the report");
-  ReportFindings(file, findings);
+  ReportFindings(file, in.Net, findings);
   std::fflush(stdout);
   const std::string report = Contents("report.txt");
   FUZZ_CHECK(!HasControlByte(report));
@@ -107,7 +108,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(end - start <= 2048);
     start = end + 1;
   }
-  FUZZ_CHECK(!HasControlByte(NetworkGeoJson(in.Lines, true)));
-  DigiCount = 0;
+  FUZZ_CHECK(!HasControlByte(NetworkGeoJson(in.Net, in.Lines, true)));
   return 0;
 }

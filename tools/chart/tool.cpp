@@ -6,11 +6,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <numbers>
 
 #include "chart/chart.h"
 #include "digidb/digifile.h"
-#include "digidb/digis.h"
 #include "digidb/routeplan.h"
 #include "digidb/typedcall.h"
 #include "geo/greatcircle.h"
@@ -89,17 +89,17 @@ std::int64_t ChartDate(const ChartOptions& o) {
 }
 
 // The area within `km` of a digipeater.
-GeoWindow AroundDigi(int digi, double km) {
-  const double lat = Digis[digi].Lat, lon = Digis[digi].Lon;
+GeoWindow AroundDigi(const Digipeater& digi, double km) {
+  const double lat = digi.Lat, lon = digi.Lon;
   const double dlat = km / (EarthRadiusKm * std::numbers::pi / 180);
   const double dlon = dlat / std::max(0.05, std::cos(lat * std::numbers::pi / 180));
   return {std::max(-180.0, lon - dlon), std::min(180.0, lon + dlon), std::max(-85.0, lat - dlat),
           std::min(85.0, lat + dlat)};
 }
 
-bool HoldsDigipeaters() {
-  for (int n = 1; n <= DigiCount; ++n) {
-    if (!TrimTrailingBlanks(Digis[n].Call).empty()) return true;
+bool HoldsDigipeaters(const Network& net) {
+  for (int n = 1; n <= net.DigiCount; ++n) {
+    if (!TrimTrailingBlanks(net.Digis[n].Call).empty()) return true;
   }
   return false;
 }
@@ -133,16 +133,18 @@ ToolRun RunChartTool(const std::vector<std::string>& args) {
   if (o.Help) return {ChartWritten, std::string(Usage) + Help, ""};
   if (o.Version) return {ChartWritten, std::string(Tool) + " " KESTREL_VERSION "\n", ""};
 
+  std::unique_ptr<ListRead> list;
   try {
-    ReadList(o.File, Tool);
+    list = ReadList(o.File, Tool);
   } catch (const FileError& failure) {
     ToolRun run;
     run.Err = ListReadFailure(o.File, Tool, failure.Code) + "\n";
     return run;
   }
-  if (!HoldsDigipeaters()) return Failed(o.File + " holds no digipeater");
+  const Network& net = list->Net;
+  if (!HoldsDigipeaters(net)) return Failed(o.File + " holds no digipeater");
 
-  ChartRequest request;
+  ChartRequest request(net);
   request.ListName = o.File;
   request.Paper = o.PaperSize;
   request.Landscape = o.Landscape;
@@ -154,36 +156,37 @@ ToolRun RunChartTool(const std::vector<std::string>& args) {
   request.Selection = o.Selection;
   if (o.Area) request.Area = *o.Area;
   if (o.Around) {
-    const CallLookup found = LookUpCall(*o.Around);
+    const CallLookup found = LookUpCall(net, *o.Around);
     if (found.Digi == 0) return Failed("--around: " + found.Error);
-    request.Area = AroundDigi(found.Digi, o.RadiusKm);
+    request.Area = AroundDigi(net.Digis[found.Digi], o.RadiusKm);
   }
 
   if (!o.Route.empty()) {
     std::vector<int> ends;
     for (const std::string& typed : o.Route) {
-      const CallLookup found = LookUpCall(typed);
+      const CallLookup found = LookUpCall(net, typed);
       if (found.Digi == 0) return Failed("--route: " + found.Error);
       ends.push_back(found.Digi);
     }
     if (ends[0] == ends[1])
       return Failed(o.Route[0] + " and " + o.Route[1] +
                     " name the same digipeater: a route needs two");
-    request.OutOfService.Digis.assign(DigiCount + 1, false);
+    request.OutOfService.Digis.assign(net.DigiCount + 1, false);
     for (const std::string& typed : o.Avoid) {
-      const CallLookup found = LookUpCall(typed);
+      const CallLookup found = LookUpCall(net, typed);
       if (found.Digi == 0) return Failed("--avoid: " + found.Error);
       if (found.Digi == ends[0] || found.Digi == ends[1]) {
         return Failed("--avoid: " + typed + " is an end of the route, not a digipeater on the way");
       }
       request.OutOfService.Digis[found.Digi] = true;
     }
-    const PlannedRoute route = PlanRoute(ends[0], ends[1], request.OutOfService);
+    const PlannedRoute route = PlanRoute(net, ends[0], ends[1], request.OutOfService);
     if (!route.Found()) {
       ToolRun run;
       run.Status = ChartNoRoute;
-      run.Err = std::string(Tool) + ": no route from " + TrimTrailingBlanks(Digis[ends[0]].Call) +
-                " to " + TrimTrailingBlanks(Digis[ends[1]].Call) + "; no chart written\n";
+      run.Err = std::string(Tool) + ": no route from " +
+                TrimTrailingBlanks(net.Digis[ends[0]].Call) + " to " +
+                TrimTrailingBlanks(net.Digis[ends[1]].Call) + "; no chart written\n";
       return run;
     }
     for (const RouteHop& hop : route.Hops)

@@ -16,7 +16,7 @@ inline constexpr int ChartWritten = 0;
 inline constexpr int ChartNoRoute = 1;
 inline constexpr int ChartBadRequest = 2;
 
-// `args` without the program name. Reads the list into the program's tables.
+// `args` without the program name. Reads the list into a network of its own.
 ToolRun RunChartTool(const std::vector<std::string>& args);
 
 }  // namespace kestrel

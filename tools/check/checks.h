@@ -1,6 +1,6 @@
 // The findings of the list checker and the checks that produce them. Every
-// check reads the tables the program's readers filled (Digis, LinkTable) and
-// the entries' whole lines; none reads the file a second way.
+// check reads the network the program's readers filled and the entries'
+// whole lines; none reads the file a second way.
 #pragma once
 
 #include <string>
@@ -17,8 +17,8 @@ struct Finding {
   std::string Text;  // code page 437, like the file
 };
 
-// The entries' whole lines and the lines behind a full table.
-using CheckInput = ListLines;
+// The network, the entries' whole lines and the lines behind a full table.
+using CheckInput = ListRead;
 
 using Findings = std::vector<Finding>;
 
@@ -27,7 +27,7 @@ using Findings = std::vector<Finding>;
 bool IsEmptyEntry(const CheckInput& in, int n);
 
 // A call as it reads in a message: without its trailing blanks.
-std::string ShownCall(int n);
+std::string ShownCall(const Network& net, int n);
 // "1 link", "2 links".
 std::string Counted(int count, const std::string& noun);
 
@@ -41,8 +41,8 @@ void CheckNetwork(const CheckInput& in, Findings& out);
 // All the checks above, and the lines behind a full table.
 Findings RunAllChecks(const CheckInput& in);
 
-// Writes the findings, sorted by line, and the summary line to standard
-// output. True when one of them is an error.
-bool ReportFindings(const std::string& file, Findings& findings);
+// Writes the findings, sorted by line, and the summary line (with the counts
+// of `net`) to standard output. True when one of them is an error.
+bool ReportFindings(const std::string& file, const Network& net, Findings& findings);
 
 }  // namespace kestrel

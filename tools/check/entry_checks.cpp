@@ -3,7 +3,6 @@
 
 #include "digidb/capacities.h"
 #include "digidb/digifile.h"
-#include "digidb/digis.h"
 #include "digidb/kinds.h"
 #include "digidb/linklist.h"
 #include "tools/check/checks.h"
@@ -26,7 +25,7 @@ void CheckColumns(const CheckInput& in, int n, Findings& out) {
                    (count == 1 ? "column " : "columns ") + shifted +
                        " should be blank: the fixed columns look shifted"});
   }
-  const Digipeater& d = Digis[n];
+  const Digipeater& d = in.Net.Digis[n];
   if (TrimTrailingBlanks(d.Locator).empty()) {
     out.push_back({n, true, "no locator in columns 9-14: the digipeater is put in the wrong place"});
   } else if (!IsValidLocator(d.Locator)) {
@@ -53,19 +52,20 @@ void CheckColumns(const CheckInput& in, int n, Findings& out) {
   }
 }
 
-void CheckCall(int n, Findings& out) {
-  const std::string& call = Digis[n].Call;
+void CheckCall(const Network& net, int n, Findings& out) {
+  const std::string& call = net.Digis[n].Call;
   for (char c : call) {
     if (c >= 'a' && c <= 'z') {
       out.push_back({n, false,
-                     "call \"" + ShownCall(n) +
+                     "call \"" + ShownCall(net, n) +
                          "\" has lower-case letters: the call and route searches never find it"});
       break;
     }
   }
   if (call.size() < LinkNameWidth) {
     out.push_back({n, false,
-                   "call \"" + ShownCall(n) + "\" is shorter than six characters: no link can reach it"});
+                   "call \"" + ShownCall(net, n) +
+                       "\" is shorter than six characters: no link can reach it"});
   }
 }
 
@@ -73,8 +73,8 @@ void CheckCall(int n, Findings& out) {
 // many lines carry it.
 void CheckCallsUsedTwice(const CheckInput& in, Findings& out) {
   std::map<std::string, std::vector<int>> lines_of_call;
-  for (int n = 1; n <= DigiCount; ++n) {
-    if (!IsEmptyEntry(in, n)) lines_of_call[ShownCall(n)].push_back(n);
+  for (int n = 1; n <= in.Net.DigiCount; ++n) {
+    if (!IsEmptyEntry(in, n)) lines_of_call[ShownCall(in.Net, n)].push_back(n);
   }
   for (const auto& [call, lines] : lines_of_call) {
     if (lines.size() == 2) {
@@ -97,7 +97,8 @@ void CheckCallsUsedTwice(const CheckInput& in, Findings& out) {
 void CheckEntries(const CheckInput& in, Findings& out) {
   std::map<std::string, int> first_with_call;
   std::map<LinkName, int> first_with_key;
-  for (int n = 1; n <= DigiCount; ++n) {
+  const Network& net = in.Net;
+  for (int n = 1; n <= net.DigiCount; ++n) {
     if (IsEmptyEntry(in, n)) {
       out.push_back({n, false,
                      "empty line: the map still counts it as digipeater " + std::to_string(n) +
@@ -105,17 +106,19 @@ void CheckEntries(const CheckInput& in, Findings& out) {
       continue;
     }
     CheckColumns(in, n, out);
-    CheckCall(n, out);
-    const bool call_is_new = first_with_call.try_emplace(ShownCall(n), n).second;
+    CheckCall(net, n, out);
+    const bool call_is_new = first_with_call.try_emplace(ShownCall(net, n), n).second;
     LinkName key;
-    const bool has_key = MakeCallKey(Digis[n].Call, key);
+    const bool has_key = MakeCallKey(net.Digis[n].Call, key);
     if (call_is_new && has_key) {
       const auto [same_key, key_is_new] = first_with_key.try_emplace(key, n);
       if (!key_is_new) {
         const int other = same_key->second;
-        out.push_back({n, false,
-                       ShownCall(n) + " and " + ShownCall(other) + " (line " + std::to_string(other) +
-                           ") are equal in their first six characters: links cannot tell them apart"});
+        out.push_back(
+            {n, false,
+             ShownCall(net, n) + " and " + ShownCall(net, other) + " (line " +
+                 std::to_string(other) +
+                 ") are equal in their first six characters: links cannot tell them apart"});
       }
     }
   }

@@ -7,9 +7,7 @@
 
 #include "digidb/capacities.h"
 #include "digidb/digifile.h"
-#include "digidb/digis.h"
 #include "digidb/linklist.h"
-#include "digidb/links.h"
 #include "geo/greatcircle.h"
 #include "tools/check/checks.h"
 
@@ -34,11 +32,11 @@ using ListedNames = std::vector<std::vector<ListedName>>;
 
 // The digipeaters each six-character name reaches, in ascending order, the
 // way the link builder matches them.
-std::map<LinkName, std::vector<int>> CallIndex() {
+std::map<LinkName, std::vector<int>> CallIndex(const Network& net) {
   std::map<LinkName, std::vector<int>> index;
-  for (int m = 1; m <= DigiCount; ++m) {
+  for (int m = 1; m <= net.DigiCount; ++m) {
     LinkName key;
-    if (MakeCallKey(Digis[m].Call, key)) index[key].push_back(m);
+    if (MakeCallKey(net.Digis[m].Call, key)) index[key].push_back(m);
   }
   return index;
 }
@@ -64,9 +62,10 @@ std::string WholeKm(double km) {
 }
 
 // Great-circle distance between two entries' positions.
-double DistanceKm(int a, int b) {
-  return GreatCircleKm(static_cast<double>(Digis[a].Lat), static_cast<double>(Digis[a].Lon),
-                       static_cast<double>(Digis[b].Lat), static_cast<double>(Digis[b].Lon));
+double DistanceKm(const Network& net, int a, int b) {
+  return GreatCircleKm(static_cast<double>(net.Digis[a].Lat), static_cast<double>(net.Digis[a].Lon),
+                       static_cast<double>(net.Digis[b].Lat),
+                       static_cast<double>(net.Digis[b].Lon));
 }
 
 // A name that reaches several digipeaters, reported once for all the lines
@@ -82,6 +81,7 @@ struct SharedName {
 std::vector<ListedName> CheckLinkList(const CheckInput& in, int n,
                                       const std::map<LinkName, std::vector<int>>& index,
                                       std::map<LinkName, SharedName>& shared, Findings& out) {
+  const Network& net = in.Net;
   struct Entry {
     std::string text;
     LinkName name;
@@ -124,7 +124,7 @@ std::vector<ListedName> CheckLinkList(const CheckInput& in, int n,
     }
     if (!lists_itself && std::binary_search(matches.begin(), matches.end(), n)) {
       lists_itself = true;
-      out.push_back({n, false, ShownCall(n) + " lists itself as a link"});
+      out.push_back({n, false, ShownCall(net, n) + " lists itself as a link"});
     }
   }
   if (form == LinkListForm::NoOpening) {
@@ -138,16 +138,16 @@ std::vector<ListedName> CheckLinkList(const CheckInput& in, int n,
 }
 
 // One finding per line and listed name, however many digipeaters share it.
-void CheckBothSides(const ListedNames& names, Findings& out) {
+void CheckBothSides(const Network& net, const ListedNames& names, Findings& out) {
   // Each line's names, sorted, to look up whether it lists a call.
   std::vector<std::vector<LinkName>> sorted(names.size());
   for (std::size_t n = 0; n < names.size(); ++n) {
     for (const ListedName& listed : names[n]) sorted[n].push_back(listed.name);
     std::sort(sorted[n].begin(), sorted[n].end());
   }
-  for (int a = 1; a <= DigiCount; ++a) {
+  for (int a = 1; a <= net.DigiCount; ++a) {
     LinkName key;
-    const bool reachable = MakeCallKey(Digis[a].Call, key);
+    const bool reachable = MakeCallKey(net.Digis[a].Call, key);
     for (const ListedName& listed : names[a]) {
       std::vector<int> one_sided;
       for (int b : *listed.matches) {
@@ -158,14 +158,16 @@ void CheckBothSides(const ListedNames& names, Findings& out) {
       if (one_sided.size() == 1) {
         const int b = one_sided[0];
         out.push_back({a, false,
-                       ShownCall(a) + " links to " + ShownCall(b) + " (line " + std::to_string(b) + "), but " +
-                           ShownCall(b) + " does not list " + ShownCall(a) +
-                           ": routes use this link in one direction only"});
+                       ShownCall(net, a) + " links to " + ShownCall(net, b) + " (line " +
+                           std::to_string(b) + "), but " + ShownCall(net, b) + " does not list " +
+                           ShownCall(net, a) + ": routes use this link in one direction only"});
       } else if (one_sided.size() > 1) {
         out.push_back({a, false,
-                       ShownCall(a) + " links to " + Counted(static_cast<int>(one_sided.size()), "digipeater") +
-                           " called " + listed.text + " (lines " + LineList(one_sided) + "), but none of them lists " +
-                           ShownCall(a) + ": routes use these links in one direction only"});
+                       ShownCall(net, a) + " links to " +
+                           Counted(static_cast<int>(one_sided.size()), "digipeater") + " called " +
+                           listed.text + " (lines " + LineList(one_sided) +
+                           "), but none of them lists " + ShownCall(net, a) +
+                           ": routes use these links in one direction only"});
       }
     }
   }
@@ -173,10 +175,11 @@ void CheckBothSides(const ListedNames& names, Findings& out) {
 
 // Each pair once, at the first line that lists it; one finding per line and
 // listed name.
-void CheckHopLengths(const ListedNames& names, const std::set<int>& misplaced, Findings& out) {
-  const std::size_t side = static_cast<std::size_t>(DigiCount) + 1;
+void CheckHopLengths(const Network& net, const ListedNames& names, const std::set<int>& misplaced,
+                     Findings& out) {
+  const std::size_t side = static_cast<std::size_t>(net.DigiCount) + 1;
   std::vector<bool> seen(side * side);
-  for (int a = 1; a <= DigiCount; ++a) {
+  for (int a = 1; a <= net.DigiCount; ++a) {
     for (const ListedName& listed : names[a]) {
       std::vector<int> long_hops;
       double longest = 0;
@@ -185,7 +188,7 @@ void CheckHopLengths(const ListedNames& names, const std::set<int>& misplaced, F
         const std::size_t pair = static_cast<std::size_t>(std::min(a, b)) * side + std::max(a, b);
         if (seen[pair]) continue;
         seen[pair] = true;
-        const double km = DistanceKm(a, b);
+        const double km = DistanceKm(net, a, b);
         if (km <= LongestHopKm) continue;
         long_hops.push_back(b);
         longest = std::max(longest, km);
@@ -193,13 +196,15 @@ void CheckHopLengths(const ListedNames& names, const std::set<int>& misplaced, F
       if (long_hops.size() == 1) {
         const int b = long_hops[0];
         out.push_back({a, false,
-                       "link " + ShownCall(a) + " - " + ShownCall(b) + " (line " + std::to_string(b) + ") is " +
-                           WholeKm(longest) + " km long, more than a radio hop of " + WholeKm(LongestHopKm) +
+                       "link " + ShownCall(net, a) + " - " + ShownCall(net, b) + " (line " +
+                           std::to_string(b) + ") is " + WholeKm(longest) +
+                           " km long, more than a radio hop of " + WholeKm(LongestHopKm) +
                            " km: is a locator wrong?"});
       } else if (long_hops.size() > 1) {
         out.push_back({a, false,
-                       Counted(static_cast<int>(long_hops.size()), "link") + " of " + ShownCall(a) +
-                           " to digipeaters called " + listed.text + " (lines " + LineList(long_hops) + ") are up to " + WholeKm(longest) +
+                       Counted(static_cast<int>(long_hops.size()), "link") + " of " +
+                           ShownCall(net, a) + " to digipeaters called " + listed.text +
+                           " (lines " + LineList(long_hops) + ") are up to " + WholeKm(longest) +
                            " km long, more than a radio hop of " + WholeKm(LongestHopKm) +
                            " km: is a locator wrong?"});
       }
@@ -209,9 +214,9 @@ void CheckHopLengths(const ListedNames& names, const std::set<int>& misplaced, F
 
 // The table keeps the first MaxLinks links in line order; every line with a
 // link behind that is named. A name listed twice makes its links twice.
-void CheckCapacity(const ListedNames& names, Findings& out) {
+void CheckCapacity(const Network& net, const ListedNames& names, Findings& out) {
   long before = 0;
-  for (int n = 1; n <= DigiCount; ++n) {
+  for (int n = 1; n <= net.DigiCount; ++n) {
     long made = 0;
     for (const ListedName& listed : names[n]) made += static_cast<long>(listed.times) * listed.matches->size();
     const long kept = std::clamp(static_cast<long>(MaxLinks) - before, 0L, made);
@@ -240,19 +245,20 @@ void ReportSharedNames(const std::map<LinkName, SharedName>& shared, Findings& o
 }  // namespace
 
 void CheckLinks(const CheckInput& in, Findings& out) {
-  const auto index = CallIndex();
-  ListedNames names(static_cast<std::size_t>(DigiCount) + 1);
+  const Network& net = in.Net;
+  const auto index = CallIndex(net);
+  ListedNames names(static_cast<std::size_t>(net.DigiCount) + 1);
   std::map<LinkName, SharedName> shared;
   std::set<int> misplaced;
-  for (int n = 1; n <= DigiCount; ++n) {
+  for (int n = 1; n <= net.DigiCount; ++n) {
     if (IsEmptyEntry(in, n)) continue;
     names[n] = CheckLinkList(in, n, index, shared, out);
-    if (!IsValidLocator(Digis[n].Locator)) misplaced.insert(n);
+    if (!IsValidLocator(net.Digis[n].Locator)) misplaced.insert(n);
   }
   ReportSharedNames(shared, out);
-  CheckBothSides(names, out);
-  CheckHopLengths(names, misplaced, out);
-  CheckCapacity(names, out);
+  CheckBothSides(net, names, out);
+  CheckHopLengths(net, names, misplaced, out);
+  CheckCapacity(net, names, out);
 }
 
 }  // namespace kestrel

@@ -2,14 +2,15 @@
 // and reports what would hide a digipeater or a link on the map. Exit status 0
 // without errors, 1 with errors, 2 when the file cannot be read.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "digidb/digifile.h"
-#include "tools/check/checks.h"
 #include "runtime/commandline.h"
 #include "runtime/console.h"
+#include "tools/check/checks.h"
 #include "tools/common/listread.h"
 
 namespace {
@@ -27,13 +28,13 @@ int CheckList(int argc, char** argv) {
   using namespace kestrel;
   const std::vector<std::string> operands =
       ReadCommandLine(argc, argv, CheckCommand, 1, [](std::string_view) { return false; });
-  const std::string file = operands.empty() ? DigiFileName : operands[0];
+  const std::string file = operands.empty() ? DefaultDigiFileName : operands[0];
 
-  CheckInput in;
-  if (!ReadListOrSay(file, "kestrel-check", in)) return 2;
+  const std::unique_ptr<CheckInput> in = ReadListOrSay(file, "kestrel-check");
+  if (!in) return 2;
 
-  Findings findings = RunAllChecks(in);
-  return ReportFindings(file, findings) ? 1 : 0;
+  Findings findings = RunAllChecks(*in);
+  return ReportFindings(file, in->Net, findings) ? 1 : 0;
 }
 
 }  // namespace

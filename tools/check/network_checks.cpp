@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <numeric>
 
-#include "digidb/digis.h"
-#include "digidb/links.h"
 #include "geo/views.h"
 #include "tools/check/checks.h"
 
@@ -23,8 +21,8 @@ bool InWindow(const GeoWindow& w, const Digipeater& d) {
 void CheckPositions(const CheckInput& in, Findings& out) {
   std::array<GeoWindow, ViewKeys.size()> windows;
   for (std::size_t v = 0; v < windows.size(); ++v) windows[v] = WindowOf(ViewRowForKey(ViewKeys[v]));
-  for (int n = 1; n <= DigiCount; ++n) {
-    const Digipeater& d = Digis[n];
+  for (int n = 1; n <= in.Net.DigiCount; ++n) {
+    const Digipeater& d = in.Net.Digis[n];
     if (IsEmptyEntry(in, n) || !IsValidLocator(d.Locator)) continue;
     if (std::any_of(windows.begin(), windows.end(), [&](const GeoWindow& w) { return InWindow(w, d); })) {
       continue;
@@ -46,31 +44,34 @@ int Root(std::vector<int>& parent, int n) {
 // Groups joined by links in either direction; links that only one side lists
 // are reported on their own.
 void CheckIslands(const CheckInput& in, Findings& out) {
-  std::vector<int> parent(DigiCount + 1);
+  const Network& net = in.Net;
+  const int count = net.DigiCount;
+  std::vector<int> parent(count + 1);
   std::iota(parent.begin(), parent.end(), 0);
-  for (int k = 1; k <= LinkCount; ++k) {
-    const int a = Root(parent, LinkFrom[k]), b = Root(parent, LinkTo[k]);
+  for (int k = 1; k <= net.LinkCount; ++k) {
+    const int a = Root(parent, net.LinkFrom[k]), b = Root(parent, net.LinkTo[k]);
     parent[std::max(a, b)] = std::min(a, b);  // a group's root is its first line
   }
-  std::vector<std::vector<int>> groups(DigiCount + 1);
-  for (int n = 1; n <= DigiCount; ++n) {
+  std::vector<std::vector<int>> groups(count + 1);
+  for (int n = 1; n <= count; ++n) {
     if (!IsEmptyEntry(in, n)) groups[Root(parent, n)].push_back(n);
   }
   int main_root = 0;
-  for (int r = 1; r <= DigiCount; ++r) {
+  for (int r = 1; r <= count; ++r) {
     if (groups[r].size() > groups[main_root].size()) main_root = r;
   }
   const std::string network = "the network of " + Counted(static_cast<int>(groups[main_root].size()), "digipeater");
-  for (int r = 1; r <= DigiCount; ++r) {
+  for (int r = 1; r <= count; ++r) {
     const std::vector<int>& group = groups[r];
     if (r == main_root || group.empty()) continue;
     if (group.size() == 1) {
-      out.push_back({r, false, ShownCall(r) + " is an island: no route joins it to " + network});
+      out.push_back(
+          {r, false, ShownCall(net, r) + " is an island: no route joins it to " + network});
       continue;
     }
     std::string members;
     for (std::size_t i = 0; i < group.size() && i < ShownMembers; ++i) {
-      members += (i == 0 ? "" : ", ") + ShownCall(group[i]);
+      members += (i == 0 ? "" : ", ") + ShownCall(net, group[i]);
     }
     if (group.size() > ShownMembers) members += ", ...";
     out.push_back({r, false,

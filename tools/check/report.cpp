@@ -4,8 +4,6 @@
 #include <cstdio>
 
 #include "digidb/digifile.h"
-#include "digidb/digis.h"
-#include "digidb/links.h"
 #include "runtime/console.h"
 #include "tools/check/checks.h"
 #include "tools/common/texts.h"
@@ -16,14 +14,16 @@ bool IsEmptyEntry(const CheckInput& in, int n) {
   return in.Lines[n].find_first_not_of(' ') == std::string::npos;
 }
 
-std::string ShownCall(int n) { return TrimTrailingBlanks(Digis[n].Call); }
+std::string ShownCall(const Network& net, int n) {
+  return TrimTrailingBlanks(net.Digis[n].Call);
+}
 
 std::string Counted(int count, const std::string& noun) {
   return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
 }
 
 // Within a line the findings keep the order in which the checks found them.
-bool ReportFindings(const std::string& file, Findings& findings) {
+bool ReportFindings(const std::string& file, const Network& net, Findings& findings) {
   std::stable_sort(findings.begin(), findings.end(),
                    [](const Finding& a, const Finding& b) { return a.Line < b.Line; });
   int errors = 0;
@@ -35,8 +35,9 @@ bool ReportFindings(const std::string& file, Findings& findings) {
     std::fwrite(line.data(), 1, line.size(), stdout);
   }
   const int warnings = static_cast<int>(findings.size()) - errors;
-  const std::string text = shown_file + ": " + Counted(DigiCount, "digipeater") + ", " + Counted(LinkCount, "link") + ", " +
-          Counted(warnings, "warning") + ", " + Counted(errors, "error") + "\n";
+  const std::string text = shown_file + ": " + Counted(net.DigiCount, "digipeater") + ", " +
+                           Counted(net.LinkCount, "link") + ", " + Counted(warnings, "warning") +
+                           ", " + Counted(errors, "error") + "\n";
   std::fwrite(text.data(), 1, text.size(), stdout);
   return errors > 0;
 }

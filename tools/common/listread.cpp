@@ -13,21 +13,21 @@
 
 namespace kestrel {
 
-ListLines ReadList(const std::string& file, const std::string& tool) {
-  DigiFileName = file;
-  LoadDigis();
-  BuildLinks();
-  ListLines list;
-  list.Lines.resize(1);
+std::unique_ptr<ListRead> ReadList(const std::string& file, const std::string& tool) {
+  auto list = std::make_unique<ListRead>();
+  LoadDigis(list->Net, file);
+  BuildLinks(list->Net, file);
+  const int count = list->Net.DigiCount;
+  list->Lines.resize(1);
   TextFile text;
-  text.Open(DigiFileName, tool);
-  for (int n = 1; n <= DigiCount; ++n) list.Lines.push_back(ReadDigiLine(text));
+  text.Open(file, tool);
+  for (int n = 1; n <= count; ++n) list->Lines.push_back(ReadDigiLine(text));
   // The loader's rule: after a line end, anything but the end of the file is
   // one more line.
-  if (DigiCount == MaxDigis) {
+  if (count == MaxDigis) {
     while (!text.Eof()) {
       text.SkipLine();
-      ++list.LinesLeftOut;
+      ++list->LinesLeftOut;
     }
   }
   text.Close();
@@ -41,13 +41,12 @@ std::string ListReadFailure(const std::string& file, const std::string& tool, in
   return tool + ": " + file + " cannot be read: " + reason + " (error " + std::to_string(code) + ")";
 }
 
-bool ReadListOrSay(const std::string& file, const std::string& tool, ListLines& list) {
+std::unique_ptr<ListRead> ReadListOrSay(const std::string& file, const std::string& tool) {
   try {
-    list = ReadList(file, tool);
-    return true;
+    return ReadList(file, tool);
   } catch (const FileError& failure) {
     std::fprintf(stderr, "%s\n", ListReadFailure(file, tool, failure.Code).c_str());
-    return false;
+    return nullptr;
   }
 }
 

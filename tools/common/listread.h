@@ -2,20 +2,26 @@
 // builder and whole-line reader, so that a tool sees exactly what the map sees.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "digidb/network.h"
+
 namespace kestrel {
 
-struct ListLines {
-  std::vector<std::string> Lines;  // the entries' whole lines, 1-based like Digis
+// One list as a tool reads it. About 150 KB: ReadList gives it on the heap,
+// and it is passed on by reference.
+struct ListRead {
+  Network Net;
+  std::vector<std::string> Lines;  // the entries' whole lines, 1-based like Net.Digis
   int LinesLeftOut = 0;            // lines behind a full table, which the map never reads
 };
 
-// Points DigiFileName at `file`, fills Digis and LinkTable from it and reads
-// the lines of all DigiCount entries as the link builder reads them. `tool`
-// names the reader in a failure. Throws FileError when the file cannot be read.
-ListLines ReadList(const std::string& file, const std::string& tool);
+// Fills a ListRead from `file` with LoadDigis and BuildLinks and reads the
+// whole lines of all its entries as the link builder reads them. `tool` names
+// the reader in a failure. Throws FileError when the file cannot be read.
+std::unique_ptr<ListRead> ReadList(const std::string& file, const std::string& tool);
 
 // "TOOL: FILE cannot be read: REASON (error N)" for a failure with error
 // number `code`, without a line end. The text files refuse anything but a
@@ -23,9 +29,9 @@ ListLines ReadList(const std::string& file, const std::string& tool);
 std::string ListReadFailure(const std::string& file, const std::string& tool, int code);
 
 // Runs ReadList; on a failure writes ListReadFailure and a line end to
-// standard error and returns false. A pipe, a FIFO or a device is refused
+// standard error and returns null. A pipe, a FIFO or a device is refused
 // this way: ReadList reads the file three times, so only a regular file
 // gives one answer.
-bool ReadListOrSay(const std::string& file, const std::string& tool, ListLines& list);
+std::unique_ptr<ListRead> ReadListOrSay(const std::string& file, const std::string& tool);
 
 }  // namespace kestrel

@@ -7,7 +7,6 @@
 #include <cstdio>
 
 #include "digidb/digifile.h"
-#include "digidb/digis.h"
 #include "digidb/kinds.h"
 #include "tools/common/texts.h"
 #include "tools/export/listedlinks.h"
@@ -16,17 +15,17 @@ namespace kestrel {
 
 namespace {
 
-std::string Position(int n) {
+std::string Position(const Network& net, int n) {
   char text[64];
-  std::snprintf(text, sizeof text, "[%.6Lf,%.6Lf]", static_cast<long double>(Digis[n].Lon),
-                static_cast<long double>(Digis[n].Lat));
+  std::snprintf(text, sizeof text, "[%.6Lf,%.6Lf]", static_cast<long double>(net.Digis[n].Lon),
+                static_cast<long double>(net.Digis[n].Lat));
   return text;
 }
 
-std::string DigiFeature(int n, const std::string& line) {
-  const Digipeater& d = Digis[n];
+std::string DigiFeature(const Network& net, int n, const std::string& line) {
+  const Digipeater& d = net.Digis[n];
   const std::string geometry =
-      IsLocated(n) ? "{\"type\":\"Point\",\"coordinates\":" + Position(n) + "}" : "null";
+      IsLocated(net, n) ? "{\"type\":\"Point\",\"coordinates\":" + Position(net, n) + "}" : "null";
   return "{\"type\":\"Feature\",\"geometry\":" + geometry + ",\"properties\":{" +
          "\"number\":" + std::to_string(n) + ",\"call\":" + JsonText(TrimTrailingBlanks(d.Call)) +
          ",\"locator\":" + JsonText(TrimTrailingBlanks(d.Locator)) + ",\"kind\":" + JsonText(Trimmed(d.Kind)) +
@@ -35,29 +34,31 @@ std::string DigiFeature(int n, const std::string& line) {
          ",\"description\":" + JsonText(TrimTrailingBlanks(LineDescription(line))) + "}}";
 }
 
-std::string LinkFeature(int from, int to, bool both_ways) {
-  const std::string geometry = IsLocated(from) && IsLocated(to)
-                                   ? "{\"type\":\"LineString\",\"coordinates\":[" + Position(from) +
-                                         "," + Position(to) + "]}"
+std::string LinkFeature(const Network& net, int from, int to, bool both_ways) {
+  const std::string geometry = IsLocated(net, from) && IsLocated(net, to)
+                                   ? "{\"type\":\"LineString\",\"coordinates\":[" +
+                                         Position(net, from) + "," + Position(net, to) + "]}"
                                    : "null";
   return "{\"type\":\"Feature\",\"geometry\":" + geometry + ",\"properties\":{" +
-         "\"from\":" + JsonText(TrimTrailingBlanks(Digis[from].Call)) +
-         ",\"to\":" + JsonText(TrimTrailingBlanks(Digis[to].Call)) + ",\"from_number\":" + std::to_string(from) +
-         ",\"to_number\":" + std::to_string(to) + ",\"both_ways\":" + (both_ways ? "true" : "false") +
-         "}}";
+         "\"from\":" + JsonText(TrimTrailingBlanks(net.Digis[from].Call)) +
+         ",\"to\":" + JsonText(TrimTrailingBlanks(net.Digis[to].Call)) +
+         ",\"from_number\":" + std::to_string(from) + ",\"to_number\":" + std::to_string(to) +
+         ",\"both_ways\":" + (both_ways ? "true" : "false") + "}}";
 }
 
 }  // namespace
 
-std::string NetworkGeoJson(const std::vector<std::string>& lines, bool with_links) {
+std::string NetworkGeoJson(const Network& net, const std::vector<std::string>& lines,
+                           bool with_links) {
   std::string out = "{\"type\":\"FeatureCollection\",\"features\":[";
   const char* separator = "\n";
-  for (int n = 1; n <= DigiCount; ++n) {
-    out += separator + DigiFeature(n, lines[n]);
+  for (int n = 1; n <= net.DigiCount; ++n) {
+    out += separator + DigiFeature(net, n, lines[n]);
     separator = ",\n";
   }
   if (with_links) {
-    for (const ListedLink& link : ListedLinks()) out += separator + LinkFeature(link.From, link.To, link.BothWays);
+    for (const ListedLink& link : ListedLinks(net))
+      out += separator + LinkFeature(net, link.From, link.To, link.BothWays);
   }
   return out + "\n]}\n";
 }

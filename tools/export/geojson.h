@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "digidb/network.h"
+
 namespace kestrel {
 
-// The collection of all entries of Digis as Points and, with `with_links`,
-// of all links of LinkTable as LineStrings. `lines` are the entries' whole
+// The collection of all digipeaters of `net` as Points and, with
+// `with_links`, of all its links as LineStrings. `lines` are the entries' whole
 // lines, 1-based, for their descriptions.
-std::string NetworkGeoJson(const std::vector<std::string>& lines, bool with_links);
+std::string NetworkGeoJson(const Network& net, const std::vector<std::string>& lines,
+                           bool with_links);
 
 }  // namespace kestrel

@@ -10,7 +10,6 @@
 
 #include "digidb/bands.h"
 #include "digidb/digifile.h"
-#include "digidb/digis.h"
 #include "digidb/kinds.h"
 #include "digidb/listline.h"
 #include "machine/palette.h"
@@ -42,9 +41,10 @@ std::string KmlColour(int colour) {
   return text;
 }
 
-std::string Coordinates(int n) {
+std::string Coordinates(const Network& net, int n) {
   char text[64];
-  std::snprintf(text, sizeof text, "%.6f,%.6f", static_cast<double>(Digis[n].Lon), static_cast<double>(Digis[n].Lat));
+  std::snprintf(text, sizeof text, "%.6f,%.6f", static_cast<double>(net.Digis[n].Lon),
+                static_cast<double>(net.Digis[n].Lat));
   return text;
 }
 
@@ -72,15 +72,17 @@ std::string Data(const std::string& name, const std::string& cp437_value) {
   return "<Data name=\"" + name + "\"><value>" + XmlText(cp437_value) + "</value></Data>";
 }
 
-std::string DigiPlacemark(int n, const std::string& line) {
+std::string DigiPlacemark(const Network& net, int n, const std::string& line) {
   const ListEntry e = EntryOfLine(line);
-  const std::string kind_class(KindClassName(ClassOfKind(Digis[n].Kind)));
-  std::string out = "<Placemark><name>" + XmlText(e.Call) + "</name><description>" + XmlText(e.Description) +
-                    "</description><styleUrl>#" + StyleId(Digis[n].Kind) + "</styleUrl><ExtendedData>" +
-                    Data("number", std::to_string(n)) + Data("locator", e.Locator) + Data("kind", e.Kind) +
-                    Data("class", kind_class) + Data("frequency", e.Frequency) + Data("links", e.Links) +
-                    "</ExtendedData>";
-  if (IsLocated(n)) out += "<Point><coordinates>" + Coordinates(n) + "</coordinates></Point>";
+  const std::string kind_class(KindClassName(ClassOfKind(net.Digis[n].Kind)));
+  std::string out = "<Placemark><name>" + XmlText(e.Call) + "</name><description>" +
+                    XmlText(e.Description) + "</description><styleUrl>#" +
+                    StyleId(net.Digis[n].Kind) + "</styleUrl><ExtendedData>" +
+                    Data("number", std::to_string(n)) + Data("locator", e.Locator) +
+                    Data("kind", e.Kind) + Data("class", kind_class) +
+                    Data("frequency", e.Frequency) + Data("links", e.Links) + "</ExtendedData>";
+  if (IsLocated(net, n))
+    out += "<Point><coordinates>" + Coordinates(net, n) + "</coordinates></Point>";
   return out + "</Placemark>\n";
 }
 
@@ -108,38 +110,40 @@ std::string BandFolderName(const Band& band, const std::string& kind) {
   return band.Name + (text.empty() ? ", no kind" : ", kind " + text);
 }
 
-std::string LinkPlacemark(int from, int to, bool both_ways) {
-  const std::string a = XmlText(Trimmed(Digis[from].Call));
-  const std::string b = XmlText(Trimmed(Digis[to].Call));
+std::string LinkPlacemark(const Network& net, int from, int to, bool both_ways) {
+  const std::string a = XmlText(Trimmed(net.Digis[from].Call));
+  const std::string b = XmlText(Trimmed(net.Digis[to].Call));
   return "<Placemark><name>" + a + " \xE2\x80\x93 " + b + "</name><description>" +
          (both_ways ? std::string("both ways") : "listed by " + a + " only") +
-         "</description><styleUrl>#link</styleUrl><LineString><tessellate>1</tessellate><coordinates>" +
-         Coordinates(from) + " " + Coordinates(to) + "</coordinates></LineString></Placemark>\n";
+         "</description><styleUrl>#link</styleUrl><LineString><tessellate>1</"
+         "tessellate><coordinates>" +
+         Coordinates(net, from) + " " + Coordinates(net, to) +
+         "</coordinates></LineString></Placemark>\n";
 }
 
 // One line per pair of digipeaters, in the order of the first link between
 // them; a link from a digipeater to itself draws no line.
-std::string LinksFolder() {
+std::string LinksFolder(const Network& net) {
   std::string out = "<Folder><name>Links</name>\n";
   std::set<std::pair<int, int>> drawn;
-  for (const ListedLink& link : ListedLinks()) {
-    if (link.From == link.To || !IsLocated(link.From) || !IsLocated(link.To)) continue;
+  for (const ListedLink& link : ListedLinks(net)) {
+    if (link.From == link.To || !IsLocated(net, link.From) || !IsLocated(net, link.To)) continue;
     if (!drawn.insert(std::minmax(link.From, link.To)).second) continue;
-    out += LinkPlacemark(link.From, link.To, link.BothWays);
+    out += LinkPlacemark(net, link.From, link.To, link.BothWays);
   }
   return out + "</Folder>\n";
 }
 
 }  // namespace
 
-std::string NetworkKml(const std::vector<std::string>& lines) {
+std::string NetworkKml(const Network& net, const std::vector<std::string>& lines) {
   // kind -> band -> placemarks, each folder in its order.
   std::map<KindKey, std::pair<std::string, std::map<std::pair<int, std::string>, std::string>>> folders;
-  for (int n = 1; n <= DigiCount; ++n) {
-    auto& [kind_name, bands] = folders[KeyOfKind(Digis[n].Kind)];
-    kind_name = KindFolderName(Digis[n].Kind);
-    const Band band = BandOf(Digis[n].Frequency);
-    bands[{band.Rank, BandFolderName(band, Digis[n].Kind)}] += DigiPlacemark(n, lines[n]);
+  for (int n = 1; n <= net.DigiCount; ++n) {
+    auto& [kind_name, bands] = folders[KeyOfKind(net.Digis[n].Kind)];
+    kind_name = KindFolderName(net.Digis[n].Kind);
+    const Band band = BandOf(net.Digis[n].Frequency);
+    bands[{band.Rank, BandFolderName(band, net.Digis[n].Kind)}] += DigiPlacemark(net, n, lines[n]);
   }
   std::string out =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -153,7 +157,7 @@ std::string NetworkKml(const std::vector<std::string>& lines) {
     }
     out += "</Folder>\n";
   }
-  return out + LinksFolder() + "</Document>\n</kml>\n";
+  return out + LinksFolder(net) + "</Document>\n</kml>\n";
 }
 
 }  // namespace kestrel

@@ -4,23 +4,21 @@
 #include <set>
 #include <utility>
 
-#include "digidb/digis.h"
-#include "digidb/links.h"
-
 namespace kestrel {
 
-std::vector<ListedLink> ListedLinks() {
+std::vector<ListedLink> ListedLinks(const Network& net) {
   std::set<std::pair<int, int>> listed;
-  for (int k = 1; k <= LinkCount; ++k) listed.emplace(LinkFrom[k], LinkTo[k]);
+  for (int k = 1; k <= net.LinkCount; ++k) listed.emplace(net.LinkFrom[k], net.LinkTo[k]);
   std::vector<ListedLink> links;
-  for (int k = 1; k <= LinkCount; ++k) {
-    links.push_back({LinkFrom[k], LinkTo[k], listed.count({LinkTo[k], LinkFrom[k]}) != 0});
+  for (int k = 1; k <= net.LinkCount; ++k) {
+    links.push_back(
+        {net.LinkFrom[k], net.LinkTo[k], listed.count({net.LinkTo[k], net.LinkFrom[k]}) != 0});
   }
   return links;
 }
 
-bool IsLocated(int n) {
-  const Digipeater& d = Digis[n];
+bool IsLocated(const Network& net, int n) {
+  const Digipeater& d = net.Digis[n];
   return d.Lon >= -180 && d.Lon <= 180 && d.Lat >= -90 && d.Lat <= 90;
 }
 

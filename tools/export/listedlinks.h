@@ -1,7 +1,9 @@
-// The links of LinkTable as the exports list them.
+// The links of a network as the exports list them.
 #pragma once
 
 #include <vector>
+
+#include "digidb/network.h"
 
 namespace kestrel {
 
@@ -10,11 +12,11 @@ struct ListedLink {
   bool BothWays;  // the line of To lists From too
 };
 
-// Every link of LinkTable, in its order.
-std::vector<ListedLink> ListedLinks();
+// Every link of net's link table, in its order.
+std::vector<ListedLink> ListedLinks(const Network& net);
 
-// True when digipeater n has a position inside the longitude and latitude
+// True when digipeater n of `net` has a position inside the longitude and latitude
 // ranges; one outside them has no place in another map format.
-bool IsLocated(int n);
+bool IsLocated(const Network& net, int n);
 
 }  // namespace kestrel

@@ -3,6 +3,7 @@
 // program's own readers. Exit status 0, or 2 when the file cannot be read or
 // the arguments are wrong.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,14 +61,16 @@ int ExportList(int argc, char** argv) {
   if (with_links && format != Format::GeoJson) {
     RefuseCommandLine(ExportCommand, "--links is for GeoJSON, not for " + format_option);
   }
-  const std::string file = operands.empty() ? DigiFileName : operands[0];
+  const std::string file = operands.empty() ? DefaultDigiFileName : operands[0];
 
-  ListLines list;
-  if (!ReadListOrSay(file, ExportCommand.Name, list)) return 2;
-  const std::string out = format == Format::Kml        ? NetworkKml(list.Lines)
-                          : format == Format::Csv      ? DigipeatersCsv(list.Lines)
-                          : format == Format::EdgesCsv ? LinksCsv()
-                                                       : NetworkGeoJson(list.Lines, with_links);
+  const std::unique_ptr<ListRead> list = ReadListOrSay(file, ExportCommand.Name);
+  if (!list) return 2;
+  const Network& net = list->Net;
+  const std::string out = format == Format::Kml   ? NetworkKml(net, list->Lines)
+                          : format == Format::Csv ? DigipeatersCsv(net, list->Lines)
+                          : format == Format::EdgesCsv
+                              ? LinksCsv(net)
+                              : NetworkGeoJson(net, list->Lines, with_links);
   std::fwrite(out.data(), 1, out.size(), stdout);
   return 0;
 }

@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "digidb/digifile.h"
-#include "digidb/digis.h"
 #include "digidb/gridlocator.h"
 #include "digidb/kinds.h"
 #include "digidb/listline.h"
@@ -18,32 +17,40 @@ namespace kestrel {
 
 namespace {
 
-double Lat(int n) { return static_cast<double>(Digis[n].Lat); }
-double Lon(int n) { return static_cast<double>(Digis[n].Lon); }
+double Lat(const Network& net, int n) {
+  return static_cast<double>(net.Digis[n].Lat);
+}
+double Lon(const Network& net, int n) {
+  return static_cast<double>(net.Digis[n].Lon);
+}
 
 }  // namespace
 
-std::string DigipeatersCsv(const std::vector<std::string>& lines) {
+std::string DigipeatersCsv(const Network& net, const std::vector<std::string>& lines) {
   std::string out = CsvLine({std::begin(DigipeaterColumns), std::end(DigipeaterColumns)});
-  for (int n = 1; n <= DigiCount; ++n) {
+  for (int n = 1; n <= net.DigiCount; ++n) {
     const ListEntry e = EntryOfLine(lines[n]);
-    const bool placed = IsValidLocator(Digis[n].Locator);
-    out += CsvLine({Cp437ToUtf8(e.Call), Cp437ToUtf8(e.Locator), placed ? JsonNumber(Lat(n), 6) : "",
-                    placed ? JsonNumber(Lon(n), 6) : "", Cp437ToUtf8(e.Kind),
-                    std::string(KindClassName(ClassOfKind(Digis[n].Kind))), Cp437ToUtf8(e.Frequency),
-                    Cp437ToUtf8(e.Links), Cp437ToUtf8(e.Description), Cp437ToUtf8(e.Extra)});
+    const bool placed = IsValidLocator(net.Digis[n].Locator);
+    out += CsvLine(
+        {Cp437ToUtf8(e.Call), Cp437ToUtf8(e.Locator), placed ? JsonNumber(Lat(net, n), 6) : "",
+         placed ? JsonNumber(Lon(net, n), 6) : "", Cp437ToUtf8(e.Kind),
+         std::string(KindClassName(ClassOfKind(net.Digis[n].Kind))), Cp437ToUtf8(e.Frequency),
+         Cp437ToUtf8(e.Links), Cp437ToUtf8(e.Description), Cp437ToUtf8(e.Extra)});
   }
   return out;
 }
 
-std::string LinksCsv() {
+std::string LinksCsv(const Network& net) {
   std::string out = CsvLine({"from", "to", "from_number", "to_number", "both_ways", "km"});
-  for (const ListedLink& link : ListedLinks()) {
-    const bool located = IsLocated(link.From) && IsLocated(link.To);
-    out += CsvLine({Cp437ToUtf8(TrimTrailingBlanks(Digis[link.From].Call)),
-                    Cp437ToUtf8(TrimTrailingBlanks(Digis[link.To].Call)), std::to_string(link.From),
-                    std::to_string(link.To), link.BothWays ? "true" : "false",
-                    located ? JsonNumber(GreatCircleKm(Lat(link.From), Lon(link.From), Lat(link.To), Lon(link.To)), 1)
+  for (const ListedLink& link : ListedLinks(net)) {
+    const bool located = IsLocated(net, link.From) && IsLocated(net, link.To);
+    out += CsvLine({Cp437ToUtf8(TrimTrailingBlanks(net.Digis[link.From].Call)),
+                    Cp437ToUtf8(TrimTrailingBlanks(net.Digis[link.To].Call)),
+                    std::to_string(link.From), std::to_string(link.To),
+                    link.BothWays ? "true" : "false",
+                    located ? JsonNumber(GreatCircleKm(Lat(net, link.From), Lon(net, link.From),
+                                                       Lat(net, link.To), Lon(net, link.To)),
+                                         1)
                             : ""});
   }
   return out;

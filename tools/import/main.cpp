@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,7 +88,7 @@ int ImportSheet(int argc, char** argv) {
   });
   if (names.empty()) RefuseCommandLine(ImportCommand, "the sheet to read is missing");
   const std::string sheet_file = names[0];
-  const std::string list_file = names.size() == 2 ? names[1] : DigiFileName;
+  const std::string list_file = names.size() == 2 ? names[1] : DefaultDigiFileName;
 
   std::string bytes, error;
   if (!ReadSheetFile(sheet_file, bytes, error)) return Failed(sheet_file + " cannot be read: " + error);
@@ -116,10 +117,10 @@ int ImportSheet(int argc, char** argv) {
                               WithControlsEscaped(sheet_file) + "\n";
   std::fwrite(written.data(), 1, written.size(), stdout);
 
-  CheckInput in;
-  if (!ReadListOrSay(list_file, Tool, in)) return 1;
-  Findings findings = RunAllChecks(in);
-  return ReportFindings(list_file, findings) ? 1 : 0;
+  const std::unique_ptr<CheckInput> in = ReadListOrSay(list_file, Tool);
+  if (!in) return 1;
+  Findings findings = RunAllChecks(*in);
+  return ReportFindings(list_file, in->Net, findings) ? 1 : 0;
 }
 
 }  // namespace

@@ -21,16 +21,19 @@ struct RouteAnswer {
   std::vector<PlannedRoute> Alternatives;
 };
 
-std::string RouteText(const RouteAnswer& answer, const std::vector<std::string>& lines);
-std::string RouteJson(const RouteAnswer& answer, const std::vector<std::string>& lines);
-// Every hop of the route and its alternatives as a LineString feature.
-std::string RouteGeoJson(const RouteAnswer& answer);
-
-std::string ReachText(int from, const std::vector<int>& avoided, const std::vector<ReachRow>& rows,
+std::string RouteText(const Network& net, const RouteAnswer& answer,
                       const std::vector<std::string>& lines);
-std::string ReachJson(int from, const std::vector<int>& avoided, const std::vector<ReachRow>& rows);
+std::string RouteJson(const Network& net, const RouteAnswer& answer,
+                      const std::vector<std::string>& lines);
+// Every hop of the route and its alternatives as a LineString feature.
+std::string RouteGeoJson(const Network& net, const RouteAnswer& answer);
 
-std::string WeakPointsText(const std::vector<WeakPoint>& points);
-std::string WeakPointsJson(const std::vector<WeakPoint>& points);
+std::string ReachText(const Network& net, int from, const std::vector<int>& avoided,
+                      const std::vector<ReachRow>& rows, const std::vector<std::string>& lines);
+std::string ReachJson(const Network& net, int from, const std::vector<int>& avoided,
+                      const std::vector<ReachRow>& rows);
+
+std::string WeakPointsText(const Network& net, const std::vector<WeakPoint>& points);
+std::string WeakPointsJson(const Network& net, const std::vector<WeakPoint>& points);
 
 }  // namespace kestrel

@@ -5,15 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "digidb/network.h"
+
 namespace kestrel {
 
-std::string ShownCall(int digi);
-std::string ShownLocator(int digi);
-std::string ShownKind(int digi);
-std::string ShownFrequency(int digi);
+std::string ShownCall(const Network& net, int digi);
+std::string ShownLocator(const Network& net, int digi);
+std::string ShownKind(const Network& net, int digi);
+std::string ShownFrequency(const Network& net, int digi);
 // "TheNet", "FlexNet", "BBS" or "Other".
-std::string ShownClass(int digi);
-// The description of the entry's whole line (`lines` 1-based, as ListLines).
+std::string ShownClass(const Network& net, int digi);
+// The description of the entry's whole line (`lines` 1-based, as ListRead holds them).
 std::string ShownDescription(const std::vector<std::string>& lines, int digi);
 
 }  // namespace kestrel

@@ -4,15 +4,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 #include "digidb/capacities.h"
 #include "digidb/digifile.h"
-#include "digidb/digis.h"
+#include "digidb/typedcall.h"
 #include "runtime/textfile.h"
 #include "tools/common/listread.h"
 #include "tools/common/texts.h"
-#include "digidb/typedcall.h"
 #include "tools/route/reports.h"
 
 namespace kestrel {
@@ -68,7 +68,7 @@ enum class Format { Text, Json, GeoJson };
 struct Options {
   Mode mode = Mode::Route;
   Format format = Format::Text;
-  std::string file = DigiFileName;
+  std::string file = DefaultDigiFileName;
   std::vector<std::string> avoid;
   std::optional<int> alternatives;
   std::vector<std::string> calls;  // FROM TO, or FROM of --reach
@@ -163,9 +163,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
   return o;
 }
 
-bool HoldsDigipeaters() {
-  for (int n = 1; n <= DigiCount; ++n) {
-    if (!TrimTrailingBlanks(Digis[n].Call).empty()) return true;
+bool HoldsDigipeaters(const Network& net) {
+  for (int n = 1; n <= net.DigiCount; ++n) {
+    if (!TrimTrailingBlanks(net.Digis[n].Call).empty()) return true;
   }
   return false;
 }
@@ -179,9 +179,10 @@ ToolRun Failed(const std::string& message) {
 
 // The calls of the request and of --avoid as digipeaters; false with `run`
 // filled when one of them names none or the request contradicts itself.
-bool LookUpCalls(const Options& o, std::vector<int>& ends, std::vector<int>& avoided, ToolRun& run) {
+bool LookUpCalls(const Network& net, const Options& o, std::vector<int>& ends,
+                 std::vector<int>& avoided, ToolRun& run) {
   for (const std::string& typed : o.calls) {
-    const CallLookup found = LookUpCall(typed);
+    const CallLookup found = LookUpCall(net, typed);
     if (found.Digi == 0) {
       run = Failed(found.Error);
       return false;
@@ -193,7 +194,7 @@ bool LookUpCalls(const Options& o, std::vector<int>& ends, std::vector<int>& avo
     return false;
   }
   for (const std::string& typed : o.avoid) {
-    const CallLookup found = LookUpCall(typed);
+    const CallLookup found = LookUpCall(net, typed);
     if (found.Digi == 0) {
       run = Failed("--avoid: " + found.Error);
       return false;
@@ -208,23 +209,24 @@ bool LookUpCalls(const Options& o, std::vector<int>& ends, std::vector<int>& avo
 }
 
 ToolRun AnswerRoute(const Options& o, const std::vector<int>& ends, const OutOfService& out,
-                    const std::vector<int>& avoided, const ListLines& list) {
+                    const std::vector<int>& avoided, const ListRead& list) {
+  const Network& net = list.Net;
   RouteAnswer answer;
   answer.From = ends[0];
   answer.To = ends[1];
   answer.Avoided = avoided;
-  answer.Route = PlanRoute(answer.From, answer.To, out);
+  answer.Route = PlanRoute(net, answer.From, answer.To, out);
   answer.AlternativesAsked = o.alternatives.value_or(0);
-  answer.Alternatives = PlanAlternatives(answer.Route, answer.AlternativesAsked, out);
+  answer.Alternatives = PlanAlternatives(net, answer.Route, answer.AlternativesAsked, out);
   ToolRun run;
   run.Status = answer.Route.Found() ? RoutePrinted : NoRouteFound;
   if (o.format == Format::Json) {
-    run.Out = RouteJson(answer, list.Lines);
+    run.Out = RouteJson(net, answer, list.Lines);
   } else if (o.format == Format::GeoJson) {
-    run.Out = RouteGeoJson(answer);
-    if (!answer.Route.Found()) run.Err = RouteText(answer, list.Lines);
+    run.Out = RouteGeoJson(net, answer);
+    if (!answer.Route.Found()) run.Err = RouteText(net, answer, list.Lines);
   } else {
-    run.Out = RouteText(answer, list.Lines);
+    run.Out = RouteText(net, answer, list.Lines);
   }
   return run;
 }
@@ -243,7 +245,7 @@ ToolRun RunRouteTool(const std::vector<std::string>& args) {
   if (o.help) return {RoutePrinted, std::string(Usage) + Help, ""};
   if (o.version) return {RoutePrinted, std::string(Tool) + " " KESTREL_VERSION "\n", ""};
 
-  ListLines list;
+  std::unique_ptr<ListRead> list;
   try {
     list = ReadList(o.file, Tool);
   } catch (const FileError& failure) {
@@ -251,28 +253,31 @@ ToolRun RunRouteTool(const std::vector<std::string>& args) {
     run.Err = ListReadFailure(o.file, Tool, failure.Code) + "\n";
     return run;
   }
-  if (!HoldsDigipeaters()) return Failed(o.file + " holds no digipeater");
+  const Network& net = list->Net;
+  if (!HoldsDigipeaters(net)) return Failed(o.file + " holds no digipeater");
 
   std::vector<int> ends, avoided;
   ToolRun run;
-  if (!LookUpCalls(o, ends, avoided, run)) return run;
+  if (!LookUpCalls(net, o, ends, avoided, run)) return run;
   OutOfService out;
-  out.Digis.assign(DigiCount + 1, false);
+  out.Digis.assign(net.DigiCount + 1, false);
   for (int n : avoided) out.Digis[n] = true;
 
   switch (o.mode) {
     case Mode::Route:
-      return AnswerRoute(o, ends, out, avoided, list);
+      return AnswerRoute(o, ends, out, avoided, *list);
     case Mode::Reach: {
-      const std::vector<ReachRow> rows = ReachTable(ends[0], out);
+      const std::vector<ReachRow> rows = ReachTable(net, ends[0], out);
       run.Status = RoutePrinted;
-      run.Out = o.format == Format::Json ? ReachJson(ends[0], avoided, rows) : ReachText(ends[0], avoided, rows, list.Lines);
+      run.Out = o.format == Format::Json ? ReachJson(net, ends[0], avoided, rows)
+                                         : ReachText(net, ends[0], avoided, rows, list->Lines);
       return run;
     }
     case Mode::WeakPoints: {
-      const std::vector<WeakPoint> points = FindWeakPoints();
+      const std::vector<WeakPoint> points = FindWeakPoints(net);
       run.Status = RoutePrinted;
-      run.Out = o.format == Format::Json ? WeakPointsJson(points) : WeakPointsText(points);
+      run.Out =
+          o.format == Format::Json ? WeakPointsJson(net, points) : WeakPointsText(net, points);
       return run;
     }
   }

@@ -16,8 +16,7 @@ inline constexpr int RoutePrinted = 0;
 inline constexpr int NoRouteFound = 1;
 inline constexpr int BadRequest = 2;
 
-
-// `args` without the program name. Reads the list into the program's tables.
+// `args` without the program name. Reads the list into a network of its own.
 ToolRun RunRouteTool(const std::vector<std::string>& args);
 
 }  // namespace kestrel
