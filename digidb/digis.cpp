@@ -9,6 +9,10 @@
 
 namespace kestrel {
 
+// Bound to the program's network before any code runs.
+constinit std::array<Digipeater, MaxDigis + 1>& Digis = ProgramNetwork.Digis;
+constinit std::int16_t& DigiCount = ProgramNetwork.DigiCount;
+
 // The end test follows the reading, so an empty file still gives one (empty)
 // entry; reading stops once the table is full.
 void LoadDigis(Network& net, const std::string& file_name) {

@@ -14,6 +14,12 @@
 
 namespace kestrel {
 
+// Bound to the program's network before any code runs.
+constinit std::array<std::int16_t, MaxLinks + 1>& LinkFrom = ProgramNetwork.LinkFrom;
+constinit std::array<std::int16_t, MaxLinks + 1>& LinkTo = ProgramNetwork.LinkTo;
+constinit std::array<std::int16_t, MaxLinks + 1>& LinkCost = ProgramNetwork.LinkCost;
+constinit std::int16_t& LinkCount = ProgramNetwork.LinkCount;
+
 namespace {
 
 // A six-character name packed into one integer, so that names compare as

@@ -203,7 +203,7 @@ TEST(FloorsTest, NoTwoModulesIncludeEachOther) {
 // The shell's files, lowest first: a file of app/ includes only the headers of
 // the files before it here, so that the shell reads from main() down.
 constexpr std::string_view kShellOrder[] = {
-    "arguments",  "extras",  "textcolumn", "listchoice", "listfailure",
+    "arguments",  "extras",  "textcolumn", "listload", "listchoice", "listfailure",
     "programend", "startup", "mainloop",   "program",    "main",
 };
 
