@@ -64,12 +64,12 @@ CallLookup LookUpCall(const Network& net, const std::string& typed) {
     lookup.Error = "an empty call names no digipeater";
     return lookup;
   }
-  if (key.size() > TypedCallLength) {
-    lookup.Error = typed + ": longer than a call (" + std::to_string(TypedCallLength) + " characters)";
+  if (key.size() > CallLength) {
+    lookup.Error = typed + ": longer than a call (" + std::to_string(CallLength) + " characters)";
     return lookup;
   }
   for (char& ch : key) UpCaseChar(ch);
-  key.resize(TypedCallLength, ' ');
+  key.resize(CallLength, ' ');
   for (int n = 1; n <= net.DigiCount; ++n) {
     if (net.Digis[n].Call == key) lookup.Digi = n;
   }

@@ -5,12 +5,10 @@
 #include <cstddef>
 #include <string>
 
+#include "digidb/calllength.h"
 #include "digidb/network.h"
 
 namespace kestrel {
-
-// Longest call the entry field takes.
-inline constexpr std::size_t TypedCallLength = 7;
 
 struct CallLookup {
   int Digi = 0;       // 1..net.DigiCount when found
