@@ -24,7 +24,7 @@ std::vector<Executable> Executables() {
   std::vector<Executable> all = {
       {"kestrel-headless", KESTREL_HEADLESS_EXE, {"a.script", "a.dat", "b.dat"}},
       {"kestrel-check", KESTREL_CHECK_EXE, {"a.dat", "b.dat"}},
-      {"kestrel-route", KESTREL_ROUTE_EXE, {"DB0AAA", "DB0BBB", "DB0CCC"}},
+      {"kestrel-route", KESTREL_ROUTE_EXE, {"DB0AAA", "DB0BBB", "DB0CCC", "a.dat"}},
   };
 #ifdef KESTREL_WINDOW_EXE
   all.push_back({"kestrel", KESTREL_WINDOW_EXE, {"a.dat", "b.dat"}});
@@ -66,7 +66,8 @@ TEST(CommandLine, HelpNamesTheOptions) {
   const std::string extras = "--extras  also F7 out of service, F8 route list, F9 print chart\n";
 #ifdef KESTREL_WINDOW_EXE
   const test::RunResult window = test::RunProgram(KESTREL_WINDOW_EXE, {"--help"}, ".", 20);
-  EXPECT_EQ(window.out.rfind("usage: kestrel [--extras] [--desktop] [FILE]\n", 0), 0u) << window.out;
+  EXPECT_EQ(window.out.rfind("usage: kestrel [--extras] [--desktop] [FILE | --file FILE]\n", 0), 0u)
+      << window.out;
   EXPECT_NE(window.out.find(extras), std::string::npos) << window.out;
 #endif
   const test::RunResult headless = test::RunProgram(KESTREL_HEADLESS_EXE, {"--help"}, ".", 20);

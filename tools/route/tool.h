@@ -10,12 +10,10 @@
 
 namespace kestrel {
 
-// Exit statuses: a route, table or answer printed; no route; a bad call, a
-// bad option or a list that cannot be read.
+// Exit statuses: a route, table or answer printed; no route; BadRequest for
+// a bad call, a bad option or a list that cannot be read.
 inline constexpr int RoutePrinted = 0;
 inline constexpr int NoRouteFound = 1;
-inline constexpr int BadRequest = 2;
-
 
 // `args` without the program name. Reads the list into the program's tables.
 ToolRun RunRouteTool(const std::vector<std::string>& args);
