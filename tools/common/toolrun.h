@@ -1,5 +1,5 @@
-// What a tool run as a procedure gives back, so that tests and fuzz targets
-// run it without a process of its own.
+// What a tool run as a procedure gives back, so that the tests run it
+// without a process of its own.
 #pragma once
 
 #include <string>

@@ -1,6 +1,6 @@
 // kestrel-route as a procedure: the arguments in, the texts for standard
-// output and standard error and the exit status out, so that tests and fuzz
-// targets run it without a process of its own.
+// output and standard error and the exit status out, so that tests run it
+// without a process of its own.
 #pragma once
 
 #include <string>
