@@ -21,12 +21,18 @@ constexpr kestrel::CommandText CheckCommand{
     "       kestrel-check --help | --version\n",
     "\n"
     "Checks a digipeater list and reports, line by line, mistakes the map would\n"
-    "hide. Without FILE or --file FILE the list is digimap.dat in the current\n"
-    "folder when there is one, else your own list ($XDG_DATA_HOME/kestrel/\n"
-    "digimap.dat, by default ~/.local/share/kestrel/digimap.dat), else the\n"
-    "installed sample; standard error names the list when it is not the current\n"
-    "folder's. Exit status: 0 no errors, 1 errors, 2 a bad option or a list that\n"
-    "cannot be read.\n"};
+    "hide.\n"
+    "\n"
+    "FILE, --file FILE\n"
+    "              the list to read. Without either: digimap.dat in the current\n"
+    "              folder when there is one, else your own list\n"
+    "              ($XDG_DATA_HOME/kestrel/digimap.dat, by default\n"
+    "              ~/.local/share/kestrel/digimap.dat), else the installed sample;\n"
+    "              standard error names the list when it is not the current\n"
+    "              folder's.\n"
+    "\n"
+    "Exit status: 0 no errors, 1 errors, 2 a bad option or a list that cannot be\n"
+    "read.\n"};
 
 int CheckList(int argc, char** argv) {
   using namespace kestrel;

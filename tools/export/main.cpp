@@ -20,7 +20,8 @@ namespace {
 
 constexpr kestrel::CommandText ExportCommand{
     "kestrel-export",
-    "usage: kestrel-export [--links | --kml | --csv | --edges-csv] [FILE | --file FILE]\n"
+    "usage: kestrel-export [--links | --kml | --csv | --edges-csv]\n"
+    "                      [FILE | --file FILE]\n"
     "       kestrel-export --help | --version\n",
     "\n"
     "Writes the digipeaters of a list on standard output, texts converted from\n"
@@ -35,8 +36,9 @@ constexpr kestrel::CommandText ExportCommand{
     "--edges-csv   one row per link: from, to, from_number, to_number, both_ways,\n"
     "              km.\n"
     "\n"
-    "FILE, --file FILE  the list to read. Without either: digimap.dat in the\n"
-    "              current folder when there is one, else your own list\n"
+    "FILE, --file FILE\n"
+    "              the list to read. Without either: digimap.dat in the current\n"
+    "              folder when there is one, else your own list\n"
     "              ($XDG_DATA_HOME/kestrel/digimap.dat, by default\n"
     "              ~/.local/share/kestrel/digimap.dat), else the installed sample;\n"
     "              standard error names the list when it is not the current\n"

@@ -26,7 +26,8 @@ constexpr const char* Tool = "kestrel-route";
 constexpr const char* Usage =
     "usage: kestrel-route [--avoid CALL[,CALL...]] [--alternatives N]\n"
     "                     [--json | --geojson] FROM TO [FILE | --file FILE]\n"
-    "       kestrel-route [--avoid CALL[,CALL...]] [--json] --reach FROM [FILE | --file FILE]\n"
+    "       kestrel-route [--avoid CALL[,CALL...]] [--json] --reach FROM\n"
+    "                     [FILE | --file FILE]\n"
     "       kestrel-route [--json] --weak-points [FILE | --file FILE]\n"
     "       kestrel-route --help | --version\n";
 
