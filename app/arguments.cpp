@@ -3,15 +3,19 @@
 
 namespace kestrel {
 
-bool TakeProgramOption(std::string_view option, ProgramArguments& arguments) {
+bool TakeProgramOption(std::string_view option, OptionValues& values, ProgramArguments& arguments) {
   if (option == "--desktop") {
     arguments.DesktopStart = true;
   } else if (option == "--extras") {
     arguments.Extras = true;
   } else {
-    return false;
+    return TakeListOption(values, arguments.ListFile);
   }
   return true;
+}
+
+void TakeProgramOperands(const std::vector<std::string>& operands, ProgramArguments& arguments) {
+  arguments.ListFile = NamedList(arguments.ListFile, operands.empty() ? nullptr : &operands[0]);
 }
 
 }  // namespace kestrel

@@ -1,13 +1,10 @@
 // The list the program reads and what the title says about it.
 #include "app/listchoice.h"
 
-#include <sys/stat.h>
-
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
 
 #include "digidb/digifile.h"
+#include "digidb/listplaces.h"
 #include "runtime/console.h"
 
 namespace kestrel {
@@ -22,42 +19,7 @@ bool OnScreen = false;
 
 bool IsAbsolute(const char* path) { return path != nullptr && path[0] == '/'; }
 
-// The installed sample's folder: beside the executable's own as installed
-// (a package installs under another prefix than a build's default, a
-// scratch root unpacks it anywhere), else the folder the build was
-// configured for.
-std::string SampleDir() {
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) {
-    const std::filesystem::path beside = (program.parent_path() / KESTREL_SAMPLE_FROM_BINDIR).lexically_normal();
-    if (std::filesystem::exists(beside / "digimap.dat", error)) return beside.string();
-  }
-  return KESTREL_DATA_DIR;
-}
-
 }  // namespace
-
-DesktopList FindDesktopList(const char* xdg_data_home, const char* home, const std::string& sample_dir) {
-  DesktopList list;
-  std::string data_home;
-  if (IsAbsolute(xdg_data_home)) {
-    data_home = xdg_data_home;
-  } else if (IsAbsolute(home)) {
-    data_home = std::string(home) + "/.local/share";
-  }
-  struct stat status {};
-  if (!data_home.empty()) {
-    list.UserPath = data_home + "/kestrel/digimap.dat";
-    if (::lstat(list.UserPath.c_str(), &status) == 0) {
-      list.Path = list.UserPath;
-      return list;
-    }
-  }
-  list.Path = sample_dir + "/digimap.dat";
-  list.IsSample = true;
-  return list;
-}
 
 std::string ShownPath(const std::string& path, const char* home, std::size_t width) {
   std::string shown = path;
@@ -75,13 +37,14 @@ std::string ShownPath(const std::string& path, const char* home, std::size_t wid
 }
 
 void ChooseList(const ProgramArguments& arguments) {
-  if (!arguments.ListFile.empty()) DigiFileName = arguments.ListFile;
+  const std::string named = arguments.ListFile.value_or("");
+  if (!named.empty()) DigiFileName = named;
   if (!arguments.DesktopStart) return;
   OnScreen = true;
   const char* home = std::getenv("HOME");
-  DesktopList list{arguments.ListFile, false, ""};
+  DesktopList list{named, false, ""};
   if (list.Path.empty()) {
-    list = FindDesktopList(std::getenv("XDG_DATA_HOME"), home, SampleDir());
+    list = FindDesktopList(std::getenv("XDG_DATA_HOME"), home, InstalledSampleDir());
     DigiFileName = list.Path;
   }
   const std::string label = list.IsSample ? "sample list: " : "list: ";

@@ -8,12 +8,19 @@
 #include "runtime/console.h"
 
 int main(int argc, char** argv) {
-  kestrel::GuardStandardStreams();
-  kestrel::ProgramArguments arguments;
-  const std::vector<std::string> operands = kestrel::host::Start(
-      argc, argv, [&](std::string_view option) { return kestrel::TakeProgramOption(option, arguments); });
-  if (!operands.empty()) arguments.ListFile = operands[0];
-  kestrel::SetExtrasOn(arguments.Extras);
-  kestrel::ChooseList(arguments);
-  kestrel::RunKestrel();
+  using namespace kestrel;
+  GuardStandardStreams();
+  ProgramArguments arguments;
+  const std::vector<std::string> operands =
+      host::Start(argc, argv, [&](std::string_view option, OptionValues& values) {
+        return TakeProgramOption(option, values, arguments);
+      });
+  try {
+    TakeProgramOperands(operands, arguments);
+  } catch (const UsageError& error) {
+    host::RefuseCommandLine(error.Text);
+  }
+  SetExtrasOn(arguments.Extras);
+  ChooseList(arguments);
+  RunKestrel();
 }

@@ -88,13 +88,13 @@ void RunNextStep() {
 constexpr CommandText HeadlessCommand{
     "kestrel-headless",
     "usage: kestrel-headless [--mouse=driver|none|iret|broken] [--no-display] [--extras]\n"
-    "                        [--desktop] SCRIPT [FILE]\n"
+    "                        [--desktop] SCRIPT [FILE | --file FILE]\n"
     "       kestrel-headless --help | --version\n",
     "\n"
     "Runs KESTREL with a memory screen and its input read from SCRIPT, one line\n"
     "each time the program asks for input; \"shot NAME.png\" lines write the screen.\n"
-    "FILE is the digipeater list read at start-up and by every query (default\n"
-    "digimap.dat in the current folder).\n"
+    "FILE (or --file FILE) is the digipeater list read at start-up and by every\n"
+    "query (default digimap.dat in the current folder).\n"
     "\n"
     "--mouse=WHAT  what answers as the mouse driver: a driver (the default), none,\n"
     "  an interrupt return, or a driver whose reset fails\n"
@@ -144,8 +144,8 @@ std::size_t HeadlessPendingSteps() { return State.script.size(); }
 namespace host {
 
 std::vector<std::string> Start(int argc, char** argv, const OptionReader& program_option) {
-  const std::vector<std::string> operands =
-      ReadCommandLine(argc, argv, HeadlessCommand, 2, [&](std::string_view arg) {
+  const std::vector<std::string> operands = ReadCommandLine(
+      argc, argv, HeadlessCommand, 2, [&](std::string_view arg, OptionValues& values) {
         if (arg == "--no-display") {
           State.screen_available = false;
         } else if (arg == "--mouse=driver") {
@@ -157,7 +157,7 @@ std::vector<std::string> Start(int argc, char** argv, const OptionReader& progra
         } else if (arg == "--mouse=broken") {
           State.situation = MouseSituation::Broken;
         } else {
-          return program_option(arg);
+          return program_option(arg, values);
         }
         return true;
       });
@@ -167,6 +167,10 @@ std::vector<std::string> Start(int argc, char** argv, const OptionReader& progra
   if (!ReadScriptFile(script_path, text, reason)) Fail("cannot read script " + script_path + ": " + reason);
   HeadlessLoadScript(text);
   return {operands.begin() + 1, operands.end()};
+}
+
+void RefuseCommandLine(const std::string& message) {
+  kestrel::RefuseCommandLine(HeadlessCommand, message);
 }
 
 bool OpenScreen() { return State.screen_available; }

@@ -199,13 +199,13 @@ bool RealDisplay() {
 
 constexpr CommandText KestrelCommand{
     "kestrel",
-    "usage: kestrel [--extras] [--desktop] [FILE]\n"
+    "usage: kestrel [--extras] [--desktop] [FILE | --file FILE]\n"
     "       kestrel --help | --version\n",
     "\n"
     "Shows an amateur packet-radio network on a map: the digipeaters of a list,\n"
     "their interlinks, a digipeater found by call or frequency, the route with\n"
-    "the fewest hops. FILE is the list read at start-up and by every query\n"
-    "(default digimap.dat in the current folder).\n"
+    "the fewest hops. FILE (or --file FILE) is the list read at start-up and by\n"
+    "every query (default digimap.dat in the current folder).\n"
     "\n"
     "--extras  also F7 out of service, F8 route list, F9 print chart\n"
     "--desktop  as started from the desktop menu: without FILE the list is\n"
@@ -226,6 +226,10 @@ std::vector<std::string> Start(int argc, char** argv, const OptionReader& progra
   // close button takes the program's own way out.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   return operands;
+}
+
+void RefuseCommandLine(const std::string& message) {
+  kestrel::RefuseCommandLine(KestrelCommand, message);
 }
 
 bool OpenScreen() {

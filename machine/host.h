@@ -15,8 +15,13 @@ namespace kestrel::host {
 // command line. The host takes its own options and operands; every other
 // option goes to `program_option`, and the operands left for the program are
 // returned (at most one: the list file). --help, --version and a command line
-// the host cannot make sense of end the process.
+// the host cannot make sense of end the process, as does a UsageError that
+// `program_option` throws.
 std::vector<std::string> Start(int argc, char** argv, const OptionReader& program_option);
+
+// A command line the program cannot make sense of: "NAME: MESSAGE" and the
+// executable's usage on standard error, then the end with status 2.
+[[noreturn]] void RefuseCommandLine(const std::string& message);
 
 // InitGraph asks for a screen; false when none can be opened.
 bool OpenScreen();

@@ -1,6 +1,6 @@
-// kestrel-chart run as a child process: what it writes and says, the
-// mistakes it refuses with status 2 and no file, and the same bytes for the
-// same request.
+// kestrel-chart run in-process (a child process where its environment
+// matters): what it writes and says, the mistakes it refuses with status 2
+// and no file, and the same bytes for the same request.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 
 #include "query_fixture.h"
 #include "test_support.h"
+#include "tools/chart/tool.h"
 
 namespace kestrel::test {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 RunResult Chart(const TempDir& dir, const std::vector<std::string>& args) {
-  return RunProgram(KESTREL_CHART_EXE, args, dir.Path());
+  return RunToolInProcess(RunChartTool, args, dir.Path());
 }
 
 std::vector<std::string> FilesIn(const TempDir& dir) {

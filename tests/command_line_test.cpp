@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/commandline.h"
 #include "small_network.h"
 #include "test_support.h"
 
@@ -24,12 +25,65 @@ std::vector<Executable> Executables() {
   std::vector<Executable> all = {
       {"kestrel-headless", KESTREL_HEADLESS_EXE, {"a.script", "a.dat", "b.dat"}},
       {"kestrel-check", KESTREL_CHECK_EXE, {"a.dat", "b.dat"}},
-      {"kestrel-route", KESTREL_ROUTE_EXE, {"DB0AAA", "DB0BBB", "DB0CCC"}},
+      {"kestrel-route", KESTREL_ROUTE_EXE, {"DB0AAA", "DB0BBB", "DB0CCC", "a.dat"}},
   };
 #ifdef KESTREL_WINDOW_EXE
   all.push_back({"kestrel", KESTREL_WINDOW_EXE, {"a.dat", "b.dat"}});
 #endif
   return all;
+}
+
+// The reader itself, with an option of one value (--file) and one of two
+// (--route): a value is taken whatever it looks like, --help ends the
+// reading, "--" ends the options.
+TEST(CommandLine, ParseCommandLineReadsValuesOperandsAndTheEnd) {
+  const struct {
+    std::vector<std::string> args;
+    CommandRequest request;
+    std::vector<std::string> operands;
+    std::string file, route, error;
+  } cases[] = {
+      {{"a", "--file", "--help", "b"}, CommandRequest::Run, {"a", "b"}, "--help", "", ""},
+      {{"--file=x=y", "-"}, CommandRequest::Run, {"-"}, "x=y", "", ""},
+      {{"--file="}, CommandRequest::Run, {}, "", "", ""},
+      {{"--route", "A", "--json"}, CommandRequest::Run, {}, "", "A --json", ""},
+      {{"--", "--help", "--file"}, CommandRequest::Run, {"--help", "--file"}, "", "", ""},
+      {{"--help", "--colour"}, CommandRequest::Help, {}, "", "", ""},
+      {{"a", "b", "-h", "c", "d"}, CommandRequest::Help, {"a", "b"}, "", "", ""},
+      {{"--version", "--help"}, CommandRequest::Version, {}, "", "", ""},
+      {{"--colour", "--help"}, CommandRequest::Run, {}, "", "", "unknown option --colour"},
+      {{"--filex"}, CommandRequest::Run, {}, "", "", "unknown option --filex"},
+      {{"-f"}, CommandRequest::Run, {}, "", "", "unknown option -f"},
+      {{"x", "--file"}, CommandRequest::Run, {}, "", "", "--file needs a value"},
+      {{"--route", "A"}, CommandRequest::Run, {}, "", "", "--route takes two"},
+      {{"a", "b", "c"}, CommandRequest::Run, {}, "", "", "too many arguments: c is one too many"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    std::string file, route;
+    const OptionReader reader = [&](std::string_view option, OptionValues& values) {
+      if (option == "--route") {
+        for (const std::string& call : values.Following(2, "--route takes two"))
+          route += (route.empty() ? "" : " ") + call;
+        return true;
+      }
+      if (auto value = values.Value("--file")) {
+        file = *value;
+        return true;
+      }
+      return false;
+    };
+    try {
+      const CommandLine line = ParseCommandLine(c.args, 2, reader);
+      EXPECT_EQ(c.error, "");
+      EXPECT_EQ(line.Request, c.request);
+      EXPECT_EQ(line.Operands, c.operands);
+      EXPECT_EQ(file, c.file);
+      EXPECT_EQ(route, c.route);
+    } catch (const UsageError& error) {
+      EXPECT_EQ(error.Text, c.error);
+    }
+  }
 }
 
 // None of these may open a window, read a list or wait for input.
@@ -66,7 +120,8 @@ TEST(CommandLine, HelpNamesTheOptions) {
   const std::string extras = "--extras  also F7 out of service, F8 route list, F9 print chart\n";
 #ifdef KESTREL_WINDOW_EXE
   const test::RunResult window = test::RunProgram(KESTREL_WINDOW_EXE, {"--help"}, ".", 20);
-  EXPECT_EQ(window.out.rfind("usage: kestrel [--extras] [--desktop] [FILE]\n", 0), 0u) << window.out;
+  EXPECT_EQ(window.out.rfind("usage: kestrel [--extras] [--desktop] [FILE | --file FILE]\n", 0), 0u)
+      << window.out;
   EXPECT_NE(window.out.find(extras), std::string::npos) << window.out;
 #endif
   const test::RunResult headless = test::RunProgram(KESTREL_HEADLESS_EXE, {"--help"}, ".", 20);

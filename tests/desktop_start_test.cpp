@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/listchoice.h"
+#include "digidb/listplaces.h"
 #include "font_text.h"
 #include "small_network.h"
 #include "test_support.h"

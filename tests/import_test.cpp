@@ -199,8 +199,10 @@ TEST_F(ImportTest, HelpVersionAndWrongCommandLines) {
     std::string out_start;  // of standard output
     std::string err;        // the start of standard error
   };
-  const std::string import_usage = "usage: kestrel-import [--force] SHEET [FILE]\n";
-  const std::string export_usage = "usage: kestrel-export [--links | --kml | --csv | --edges-csv] [FILE]\n";
+  const std::string import_usage = "usage: kestrel-import [--force] SHEET [FILE | --file FILE]\n";
+  const std::string export_usage =
+      "usage: kestrel-export [--links | --kml | --csv | --edges-csv]\n"
+      "                      [FILE | --file FILE]\n";
   const Case cases[] = {
       {KESTREL_IMPORT_EXE, {"--help"}, 0, import_usage, ""},
       {KESTREL_IMPORT_EXE, {"--version"}, 0, "kestrel-import 1.", ""},

@@ -1,6 +1,7 @@
-// kestrel-route run as a child process on small built networks: the route
-// with its distances and bearings, routes without out-of-service digipeaters,
-// alternatives, reach, the answers for bad input, and the output formats.
+// kestrel-route run in-process on small built networks (a child process
+// where the process's own output matters): the route with its distances and
+// bearings, routes without out-of-service digipeaters, alternatives, reach,
+// the answers for bad input, and the output formats.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -10,6 +11,7 @@
 
 #include "query_fixture.h"
 #include "test_support.h"
+#include "tools/route/tool.h"
 
 namespace kestrel::test {
 namespace {
@@ -17,7 +19,7 @@ namespace {
 RunResult RouteTool(const std::string& network, const std::vector<std::string>& args) {
   TempDir dir;
   EXPECT_TRUE(WriteFileBytes(dir.File("digimap.dat"), network));
-  return RunProgram(KESTREL_ROUTE_EXE, args, dir.Path());
+  return RunToolInProcess(RunRouteTool, args, dir.Path());
 }
 
 // Every "call":"..." of a JSON text in order.
@@ -243,12 +245,12 @@ TEST(RouteToolTest, UsageErrorsGoToStandardErrorWithTheUsage) {
   const std::vector<std::vector<std::string>> cases = {
       {},
       {"DB0S"},
-      {"DB0S", "DB0T", "DB0A"},
+      {"DB0S", "DB0T", "DB0A", "digimap.dat"},
       {"--alternatives", "x", "DB0S", "DB0T"},
       {"--alternatives", "-1", "DB0S", "DB0T"},
       {"--alternatives"},
       {"--json", "--geojson", "DB0S", "DB0T"},
-      {"--reach", "DB0S", "DB0T"},
+      {"--reach", "DB0S", "DB0T", "digimap.dat"},
       {"--reach", "DB0S", "--weak-points"},
       {"--weak-points", "--avoid", "DB0A"},
       {"--reach", "DB0S", "--geojson"},

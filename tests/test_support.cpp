@@ -15,6 +15,8 @@
 #include <sstream>
 #include <thread>
 
+#include "digidb/digifile.h"
+
 namespace kestrel::test {
 
 namespace fs = std::filesystem;
@@ -105,6 +107,18 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
   result.out = ReadFileBytes(out_path);
   result.err = ReadFileBytes(err_path);
   return result;
+}
+
+RunResult RunToolInProcess(ToolRun (*tool)(const std::vector<std::string>&),
+                           const std::vector<std::string>& args, const std::string& dir) {
+  const std::string list_file = DigiFileName;
+  ToolRun run;
+  {
+    ScopedCurrentDir in(dir);
+    run = tool(args);
+  }
+  DigiFileName = list_file;
+  return {run.Status, run.Out, run.Err};
 }
 
 RunResult RunHeadless(const std::string& dir, const std::string& script_text,

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/common/toolrun.h"
+
 namespace kestrel::test {
 
 // A fresh folder under the system's temporary directory, removed with all its
@@ -52,6 +54,12 @@ struct RunResult {
 // gives up after `timeout_seconds`, killing the child (status -1).
 RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                      const std::string& dir, int timeout_seconds = 120);
+
+// Runs a tool's work in-process in `dir`, as RunProgram runs its executable
+// there: `tool` is RunRouteTool or RunChartTool. DigiFileName, which the
+// tool points at its list, is put back afterwards.
+RunResult RunToolInProcess(ToolRun (*tool)(const std::vector<std::string>&),
+                           const std::vector<std::string>& args, const std::string& dir);
 
 // Runs the built kestrel-headless in `dir` with `script_text` as its script
 // (written to a file outside `dir`, so the folder holds only what the test put

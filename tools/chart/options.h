@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "chart/chart.h"
+#include "runtime/commandline.h"
 
-namespace kestrel {
+namespace kestrel::chart_tool {
 
-struct ChartOptions {
-  std::string File = "digimap.dat";
+struct Options {
+  CommandRequest Request = CommandRequest::Run;
+  std::optional<std::string> File;  // FILE or --file FILE
   std::string Output;
   std::optional<GeoWindow> Area;  // --view or --bbox
   std::optional<std::string> Around;
@@ -26,16 +28,9 @@ struct ChartOptions {
   std::vector<std::string> Avoid;
   std::optional<FrequencySelection> Selection;
   std::optional<std::int64_t> Date;  // --date, seconds since 1970 UTC
-  bool Help = false;
-  bool Version = false;
 };
 
-// A mistake on the command line, said in one line.
-struct ChartUsageError {
-  std::string Text;
-};
+// Throws UsageError.
+Options ParseOptions(const std::vector<std::string>& args);
 
-// Throws ChartUsageError.
-ChartOptions ParseChartOptions(const std::vector<std::string>& args);
-
-}  // namespace kestrel
+}  // namespace kestrel::chart_tool

@@ -12,36 +12,46 @@
 #include "chart/chart.h"
 #include "digidb/digifile.h"
 #include "digidb/routeplan.h"
-#include "digidb/typedcall.h"
 #include "geo/greatcircle.h"
+#include "runtime/commandline.h"
 #include "runtime/textfile.h"
 #include "tools/chart/options.h"
+#include "tools/common/calls.h"
 #include "tools/common/listread.h"
 #include "tools/common/texts.h"
+#include "tools/common/toollist.h"
 
 namespace kestrel {
 
 namespace {
 
+using chart_tool::Options;
+
 constexpr const char* Tool = "kestrel-chart";
 
 constexpr const char* Usage =
-    "usage: kestrel-chart [--file FILE]\n"
-    "                     [--view N | --bbox W,S,E,N | --around CALL [--radius KM]]\n"
+    "usage: kestrel-chart [--view N | --bbox W,S,E,N | --around CALL [--radius KM]]\n"
     "                     [--paper A4|A3|A2|letter] [--landscape] [--dpi N] [--plain]\n"
     "                     [--title TEXT] [--labels auto|all|none] [--date YYYY-MM-DD]\n"
     "                     [--route FROM TO [--avoid CALL[,CALL...]]]\n"
-    "                     [--band BAND | --freq MHZ] -o FILE.pdf|FILE.svg|FILE.png\n"
+    "                     [--band BAND | --freq MHZ] -o OUT.pdf|OUT.svg|OUT.png\n"
+    "                     [FILE | --file FILE]\n"
     "       kestrel-chart --help | --version\n";
 
 constexpr const char* Help =
     "\n"
-    "Draws a digipeater list (default digimap.dat in the current folder, read as\n"
-    "the map reads it) as a chart to print: coasts and borders, the locator grid,\n"
-    "every digipeater as a marker whose shape and colour give its kind, its call\n"
-    "beside it, the links, a legend with counts, a scale bar, the list's name and\n"
-    "the date. The file name's ending chooses PDF, SVG or PNG.\n"
+    "Draws a digipeater list, read as the map reads it, as a chart to print:\n"
+    "coasts and borders, the locator grid, every digipeater as a marker whose\n"
+    "shape and colour give its kind, its call beside it, the links, a legend with\n"
+    "counts, a scale bar, the list's name and the date. The ending of OUT's name\n"
+    "chooses PDF, SVG or PNG.\n"
     "\n"
+    "FILE, --file FILE   the list to read. Without either: digimap.dat in the\n"
+    "                    current folder when there is one, else your own list\n"
+    "                    ($XDG_DATA_HOME/kestrel/digimap.dat, by default\n"
+    "                    ~/.local/share/kestrel/digimap.dat), else the installed\n"
+    "                    sample; standard error names the list when it is not\n"
+    "                    the current folder's.\n"
     "--view N            one of the map's regions: 0 Europe (the default),\n"
     "                    1 Germany, 2 Swiss/Austria, 3 France/Spain, 4 Benelux,\n"
     "                    5 England.\n"
@@ -71,14 +81,16 @@ constexpr const char* Help =
     "Exit status: 0 the chart written, 1 no route between the two calls, 2 a bad\n"
     "option, call, area or file; on a failure no file is left behind.\n";
 
+constexpr CommandText ChartCommand{Tool, Usage, Help};
+
 ToolRun Failed(const std::string& message) {
   ToolRun run;
-  run.Status = ChartBadRequest;
+  run.Status = BadRequest;
   run.Err = std::string(Tool) + ": " + message + "\n";
   return run;
 }
 
-std::int64_t ChartDate(const ChartOptions& o) {
+std::int64_t ChartDate(const Options& o) {
   if (o.Date) return *o.Date;
   if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) {
     char* end = nullptr;
@@ -108,7 +120,7 @@ std::string Counted(std::size_t count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-std::string Report(const ChartOptions& o, const ChartContents& c) {
+std::string Report(const Options& o, const ChartContents& c) {
   std::string text = o.Output + ": " + Counted(c.Markers.size(), "digipeater", "digipeaters") +
                      ", " + Counted(static_cast<std::size_t>(c.LinksDrawn), "link", "links");
   if (o.Labels != LabelMode::None) {
@@ -119,33 +131,21 @@ std::string Report(const ChartOptions& o, const ChartContents& c) {
   return text + "\n";
 }
 
-}  // namespace
-
-ToolRun RunChartTool(const std::vector<std::string>& args) {
-  ChartOptions o;
-  try {
-    o = ParseChartOptions(args);
-  } catch (const ChartUsageError& error) {
-    ToolRun run = Failed(error.Text);
-    run.Err += Usage;
-    return run;
-  }
-  if (o.Help) return {ChartWritten, std::string(Usage) + Help, ""};
-  if (o.Version) return {ChartWritten, std::string(Tool) + " " KESTREL_VERSION "\n", ""};
-
+// The chart `o` asks for, of the list `file`.
+ToolRun AnswerOnList(const Options& o, const std::string& file) {
   std::unique_ptr<ListRead> list;
   try {
-    list = ReadList(o.File, Tool);
+    list = ReadList(file, Tool);
   } catch (const FileError& failure) {
     ToolRun run;
-    run.Err = ListReadFailure(o.File, Tool, failure.Code) + "\n";
+    run.Err = ListReadFailure(file, Tool, failure.Code) + "\n";
     return run;
   }
   const Network& net = list->Net;
-  if (!HoldsDigipeaters(net)) return Failed(o.File + " holds no digipeater");
+  if (!HoldsDigipeaters(net)) return Failed(file + " holds no digipeater");
 
   ChartRequest request(net);
-  request.ListName = o.File;
+  request.ListName = file;
   request.Paper = o.PaperSize;
   request.Landscape = o.Landscape;
   request.Dpi = o.Dpi;
@@ -156,30 +156,16 @@ ToolRun RunChartTool(const std::vector<std::string>& args) {
   request.Selection = o.Selection;
   if (o.Area) request.Area = *o.Area;
   if (o.Around) {
-    const CallLookup found = LookUpCall(net, *o.Around);
-    if (found.Digi == 0) return Failed("--around: " + found.Error);
-    request.Area = AroundDigi(net.Digis[found.Digi], o.RadiusKm);
+    const RequestDigis around = LookUpRequest(net, {*o.Around}, "--around", {});
+    if (!around.Error.empty()) return Failed(around.Error);
+    request.Area = AroundDigi(net.Digis[around.Ends[0]], o.RadiusKm);
   }
 
   if (!o.Route.empty()) {
-    std::vector<int> ends;
-    for (const std::string& typed : o.Route) {
-      const CallLookup found = LookUpCall(net, typed);
-      if (found.Digi == 0) return Failed("--route: " + found.Error);
-      ends.push_back(found.Digi);
-    }
-    if (ends[0] == ends[1])
-      return Failed(o.Route[0] + " and " + o.Route[1] +
-                    " name the same digipeater: a route needs two");
-    request.OutOfService.Digis.assign(net.DigiCount + 1, false);
-    for (const std::string& typed : o.Avoid) {
-      const CallLookup found = LookUpCall(net, typed);
-      if (found.Digi == 0) return Failed("--avoid: " + found.Error);
-      if (found.Digi == ends[0] || found.Digi == ends[1]) {
-        return Failed("--avoid: " + typed + " is an end of the route, not a digipeater on the way");
-      }
-      request.OutOfService.Digis[found.Digi] = true;
-    }
+    const RequestDigis digis = LookUpRequest(net, o.Route, "--route", o.Avoid);
+    if (!digis.Error.empty()) return Failed(digis.Error);
+    const std::vector<int>& ends = digis.Ends;
+    request.OutOfService = digis.Out;
     const PlannedRoute route = PlanRoute(net, ends[0], ends[1], request.OutOfService);
     if (!route.Found()) {
       ToolRun run;
@@ -197,6 +183,24 @@ ToolRun RunChartTool(const std::vector<std::string>& args) {
   ChartContents contents;
   if (!WriteChart(request, o.Output, error, &contents)) return Failed(error);
   return {ChartWritten, Report(o, contents), ""};
+}
+
+}  // namespace
+
+ToolRun RunChartTool(const std::vector<std::string>& args) {
+  Options o;
+  try {
+    o = chart_tool::ParseOptions(args);
+  } catch (const UsageError& error) {
+    return {BadRequest, "", RefusalText(ChartCommand, error.Text)};
+  }
+  if (o.Request == CommandRequest::Help) return {ChartWritten, HelpText(ChartCommand), ""};
+  if (o.Request == CommandRequest::Version) return {ChartWritten, VersionText(ChartCommand), ""};
+
+  const ToolList chosen = ChooseToolList(o.File, Tool);
+  ToolRun run = AnswerOnList(o, chosen.Path);
+  run.Err.insert(0, chosen.Note);
+  return run;
 }
 
 }  // namespace kestrel

@@ -10,11 +10,10 @@
 
 namespace kestrel {
 
-// Exit statuses: the chart written; no route between the two calls; a bad
-// option, call, area or file.
+// Exit statuses: the chart written; no route between the two calls;
+// BadRequest for a bad option, call, area or file.
 inline constexpr int ChartWritten = 0;
 inline constexpr int ChartNoRoute = 1;
-inline constexpr int ChartBadRequest = 2;
 
 // `args` without the program name. Reads the list into a network of its own.
 ToolRun RunChartTool(const std::vector<std::string>& args);

@@ -1,10 +1,11 @@
-// kestrel-import [--force] SHEET [FILE]: a sheet of digipeaters (CSV) into a
+// kestrel-import [--force] SHEET [FILE | --file FILE]: a sheet of digipeaters (CSV) into a
 // list in the fixed columns, then the checks of kestrel-check on it. Exit
 // status 0 written without errors, 1 written with errors, 2 nothing written.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,13 +25,15 @@ constexpr const char* Tool = "kestrel-import";
 
 constexpr kestrel::CommandText ImportCommand{
     Tool,
-    "usage: kestrel-import [--force] SHEET [FILE]\n"
+    "usage: kestrel-import [--force] SHEET [FILE | --file FILE]\n"
     "       kestrel-import --help | --version\n",
     "\n"
     "Turns SHEET, a table of digipeaters saved as CSV in UTF-8 (as kestrel-export\n"
     "--csv writes it, or a spreadsheet saves it; \"-\" reads standard input), into\n"
-    "a list in code page 437 and the fixed columns, written to FILE (default\n"
-    "digimap.dat in the current folder), and checks the list as kestrel-check does.\n"
+    "a list in code page 437 and the fixed columns, written to FILE or --file FILE,\n"
+    "and checks the list as kestrel-check does. Without either the list written is\n"
+    "digimap.dat in the current folder, never your own list or the sample that\n"
+    "the other tools read when no list is named.\n"
     "\n"
     "Columns are found by their header names, in any case: call, locator,\n"
     "latitude and longitude (a locator is made of them where the locator cell is\n"
@@ -82,13 +85,18 @@ bool ReadSheetFile(const std::string& path, std::string& bytes, std::string& err
 int ImportSheet(int argc, char** argv) {
   using namespace kestrel;
   bool force = false;
-  const std::vector<std::string> names = ReadCommandLine(argc, argv, ImportCommand, 2, [&](std::string_view arg) {
-    force = force || arg == "--force";
-    return arg == "--force";
-  });
+  std::optional<std::string> file_option;
+  const std::vector<std::string> names = ReadCommandLine(
+      argc, argv, ImportCommand, 2, [&](std::string_view arg, OptionValues& values) {
+        if (arg != "--force") return TakeListOption(values, file_option);
+        force = true;
+        return true;
+      });
   if (names.empty()) RefuseCommandLine(ImportCommand, "the sheet to read is missing");
   const std::string sheet_file = names[0];
-  const std::string list_file = names.size() == 2 ? names[1] : DefaultDigiFileName;
+  const std::string list_file =
+      NamedListOrRefuse(ImportCommand, file_option, names.size() == 2 ? &names[1] : nullptr)
+          .value_or(DefaultDigiFileName);
 
   std::string bytes, error;
   if (!ReadSheetFile(sheet_file, bytes, error)) return Failed(sheet_file + " cannot be read: " + error);

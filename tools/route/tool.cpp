@@ -3,16 +3,19 @@
 #include "tools/route/tool.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "digidb/capacities.h"
 #include "digidb/digifile.h"
-#include "digidb/typedcall.h"
+#include "digidb/network.h"
+#include "runtime/commandline.h"
 #include "runtime/textfile.h"
+#include "tools/common/calls.h"
 #include "tools/common/listread.h"
 #include "tools/common/texts.h"
+#include "tools/common/toollist.h"
 #include "tools/route/reports.h"
 
 namespace kestrel {
@@ -22,17 +25,18 @@ namespace {
 constexpr const char* Tool = "kestrel-route";
 
 constexpr const char* Usage =
-    "usage: kestrel-route [--file FILE] [--avoid CALL[,CALL...]] [--alternatives N]\n"
-    "                     [--json | --geojson] FROM TO\n"
-    "       kestrel-route [--file FILE] [--avoid CALL[,CALL...]] [--json] --reach FROM\n"
-    "       kestrel-route [--file FILE] [--json] --weak-points\n"
+    "usage: kestrel-route [--avoid CALL[,CALL...]] [--alternatives N]\n"
+    "                     [--json | --geojson] FROM TO [FILE | --file FILE]\n"
+    "       kestrel-route [--avoid CALL[,CALL...]] [--json] --reach FROM\n"
+    "                     [FILE | --file FILE]\n"
+    "       kestrel-route [--json] --weak-points [FILE | --file FILE]\n"
     "       kestrel-route --help | --version\n";
 
 constexpr const char* Help =
     "\n"
-    "Plans routes over the links of a digipeater list (default digimap.dat in the\n"
-    "current folder), read as the map reads it. Calls are typed in any case, as on\n"
-    "the map; when several lines carry the same call, the last one counts.\n"
+    "Plans routes over the links of a digipeater list, read as the map reads it.\n"
+    "Calls are typed in any case, as on the map; when several lines carry the\n"
+    "same call, the last one counts.\n"
     "\n"
     "FROM TO             the route with the fewest hops, the one the map draws for\n"
     "                    F6, however long: every digipeater with its locator,\n"
@@ -49,7 +53,12 @@ constexpr const char* Help =
     "                    most cut off first, the first five of them named.\n"
     "--json              the answer as JSON; --geojson: a route's hops as GeoJSON\n"
     "                    LineStrings (route 0 the fewest-hop route, 1.. alternatives).\n"
-    "--file FILE         the list to read.\n"
+    "FILE, --file FILE   the list to read. Without either: digimap.dat in the\n"
+    "                    current folder when there is one, else your own list\n"
+    "                    ($XDG_DATA_HOME/kestrel/digimap.dat, by default\n"
+    "                    ~/.local/share/kestrel/digimap.dat), else the installed\n"
+    "                    sample; standard error names the list when it is not\n"
+    "                    the current folder's.\n"
     "\n"
     "Links count in the direction the list gives them, as routes use them: a link\n"
     "only one side lists carries routes from that side only. A weak point splits a\n"
@@ -62,22 +71,20 @@ constexpr const char* Help =
     "Exit status: 0 a route or table printed, 1 no route, 2 a bad call, a bad\n"
     "option or a list that cannot be read.\n";
 
+constexpr CommandText RouteCommand{Tool, Usage, Help};
+
 enum class Mode { Route, Reach, WeakPoints };
 enum class Format { Text, Json, GeoJson };
 
 struct Options {
+  CommandRequest request = CommandRequest::Run;
   Mode mode = Mode::Route;
   Format format = Format::Text;
-  std::string file = DefaultDigiFileName;
+  std::optional<std::string> named_file;  // FILE or --file FILE
+  std::string file;                       // the list read
   std::vector<std::string> avoid;
   std::optional<int> alternatives;
   std::vector<std::string> calls;  // FROM TO, or FROM of --reach
-  bool help = false;
-  bool version = false;
-};
-
-struct UsageError {
-  std::string Text;
 };
 
 int ParseCount(const std::string& text) {
@@ -93,54 +100,42 @@ int ParseCount(const std::string& text) {
 
 Options ParseOptions(const std::vector<std::string>& args) {
   Options o;
-  bool reach = false;
   bool weak = false;
   bool json = false;
   bool geojson = false;
-  bool file_given = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    // "--name VALUE" or "--name=VALUE".
-    auto value = [&](const char* name) -> std::optional<std::string> {
-      const std::size_t length = std::strlen(name);
-      if (arg == name) {
-        if (i + 1 == args.size()) throw UsageError{std::string(name) + " needs a value"};
-        return args[++i];
-      }
-      if (arg.size() > length && arg.compare(0, length, name) == 0 && arg[length] == '=') return arg.substr(length + 1);
-      return std::nullopt;
-    };
-    if (arg == "--help" || arg == "-h") {
-      o.help = true;
-    } else if (arg == "--version") {
-      o.version = true;
-    } else if (arg == "--json") {
-      json = true;
-    } else if (arg == "--geojson") {
-      geojson = true;
-    } else if (arg == "--weak-points") {
-      weak = true;
-    } else if (auto file = value("--file")) {
-      if (file_given) throw UsageError{"--file is given twice"};
-      o.file = *file;
-      file_given = true;
-    } else if (auto avoid = value("--avoid")) {
-      for (const std::string& call : SplitCommas(*avoid)) o.avoid.push_back(call);
-    } else if (auto count = value("--alternatives")) {
-      if (o.alternatives) throw UsageError{"--alternatives is given twice"};
-      o.alternatives = ParseCount(*count);
-    } else if (auto from = value("--reach")) {
-      if (reach) throw UsageError{"--reach is given twice"};
-      reach = true;
-      o.calls.push_back(*from);
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      throw UsageError{"unknown option " + arg};
-    } else {
-      if (reach) throw UsageError{"--reach takes one call; " + arg + " is one too many"};
-      o.calls.push_back(arg);
-    }
+  std::optional<std::string> reach, file_option;
+  const CommandLine line =
+      ParseCommandLine(args, args.size(), [&](std::string_view arg, OptionValues& values) {
+        if (arg == "--json") {
+          json = true;
+        } else if (arg == "--geojson") {
+          geojson = true;
+        } else if (arg == "--weak-points") {
+          weak = true;
+        } else if (TakeListOption(values, file_option)) {
+        } else if (auto avoid = values.Value("--avoid")) {
+          for (const std::string& call : SplitCommas(*avoid)) o.avoid.push_back(call);
+        } else if (auto count = values.Value("--alternatives")) {
+          if (o.alternatives) throw UsageError{"--alternatives is given twice"};
+          o.alternatives = ParseCount(*count);
+        } else if (auto from = values.Value("--reach")) {
+          if (reach) throw UsageError{"--reach is given twice"};
+          reach = *from;
+        } else {
+          return false;
+        }
+        return true;
+      });
+  o.request = line.Request;
+  if (o.request != CommandRequest::Run) return o;
+  // The operands are the calls of a route, then the list unless --file names it.
+  std::vector<std::string> operands = line.Operands;
+  const std::size_t calls = weak || reach ? 0 : 2;
+  o.named_file = file_option;
+  if (!file_option && operands.size() > calls) {
+    o.named_file = operands.back();
+    operands.pop_back();
   }
-  if (o.help || o.version) return o;
   if (json && geojson) throw UsageError{"--json and --geojson exclude each other"};
   if (reach && weak) throw UsageError{"--reach and --weak-points exclude each other"};
   o.format = json ? Format::Json : geojson ? Format::GeoJson : Format::Text;
@@ -151,14 +146,19 @@ Options ParseOptions(const std::vector<std::string>& args) {
   }
   if (weak) {
     if (!o.avoid.empty()) throw UsageError{"--avoid is for a route or --reach, not for --weak-points"};
-    if (!o.calls.empty()) throw UsageError{"--weak-points takes no calls"};
+    if (!operands.empty()) throw UsageError{"--weak-points takes no calls"};
     o.mode = Mode::WeakPoints;
   } else if (reach) {
-    if (o.calls.size() != 1) throw UsageError{"--reach takes one call"};
+    if (!operands.empty())
+      throw UsageError{"--reach takes one call; " + operands[0] + " is one too many"};
+    o.calls = {*reach};
     o.mode = Mode::Reach;
-  } else if (o.calls.size() != 2) {
-    throw UsageError{o.calls.size() < 2 ? "a route needs two calls, FROM and TO"
-                                        : "a route takes two calls, FROM and TO; " + o.calls[2] + " is one too many"};
+  } else if (operands.size() != 2) {
+    throw UsageError{operands.size() < 2 ? "a route needs two calls, FROM and TO"
+                                         : "a route takes two calls, FROM and TO; " + operands[2] +
+                                               " is one too many"};
+  } else {
+    o.calls = operands;
   }
   return o;
 }
@@ -175,37 +175,6 @@ ToolRun Failed(const std::string& message) {
   run.Status = BadRequest;
   run.Err = std::string(Tool) + ": " + message + "\n";
   return run;
-}
-
-// The calls of the request and of --avoid as digipeaters; false with `run`
-// filled when one of them names none or the request contradicts itself.
-bool LookUpCalls(const Network& net, const Options& o, std::vector<int>& ends,
-                 std::vector<int>& avoided, ToolRun& run) {
-  for (const std::string& typed : o.calls) {
-    const CallLookup found = LookUpCall(net, typed);
-    if (found.Digi == 0) {
-      run = Failed(found.Error);
-      return false;
-    }
-    ends.push_back(found.Digi);
-  }
-  if (ends.size() == 2 && ends[0] == ends[1]) {
-    run = Failed(o.calls[0] + " and " + o.calls[1] + " name the same digipeater: a route needs two");
-    return false;
-  }
-  for (const std::string& typed : o.avoid) {
-    const CallLookup found = LookUpCall(net, typed);
-    if (found.Digi == 0) {
-      run = Failed("--avoid: " + found.Error);
-      return false;
-    }
-    if (std::find(ends.begin(), ends.end(), found.Digi) != ends.end()) {
-      run = Failed("--avoid: " + typed + " is an end of the route, not a digipeater on the way");
-      return false;
-    }
-    if (std::find(avoided.begin(), avoided.end(), found.Digi) == avoided.end()) avoided.push_back(found.Digi);
-  }
-  return true;
 }
 
 ToolRun AnswerRoute(const Options& o, const std::vector<int>& ends, const OutOfService& out,
@@ -231,20 +200,8 @@ ToolRun AnswerRoute(const Options& o, const std::vector<int>& ends, const OutOfS
   return run;
 }
 
-}  // namespace
-
-ToolRun RunRouteTool(const std::vector<std::string>& args) {
-  Options o;
-  try {
-    o = ParseOptions(args);
-  } catch (const UsageError& error) {
-    ToolRun run = Failed(error.Text);
-    run.Err += Usage;
-    return run;
-  }
-  if (o.help) return {RoutePrinted, std::string(Usage) + Help, ""};
-  if (o.version) return {RoutePrinted, std::string(Tool) + " " KESTREL_VERSION "\n", ""};
-
+// The answer to `o` on the list o.file.
+ToolRun AnswerOnList(const Options& o) {
   std::unique_ptr<ListRead> list;
   try {
     list = ReadList(o.file, Tool);
@@ -256,18 +213,17 @@ ToolRun RunRouteTool(const std::vector<std::string>& args) {
   const Network& net = list->Net;
   if (!HoldsDigipeaters(net)) return Failed(o.file + " holds no digipeater");
 
-  std::vector<int> ends, avoided;
-  ToolRun run;
-  if (!LookUpCalls(net, o, ends, avoided, run)) return run;
-  OutOfService out;
-  out.Digis.assign(net.DigiCount + 1, false);
-  for (int n : avoided) out.Digis[n] = true;
+  const RequestDigis digis = LookUpRequest(net, o.calls, "", o.avoid);
+  if (!digis.Error.empty()) return Failed(digis.Error);
+  const std::vector<int>& ends = digis.Ends;
+  const std::vector<int>& avoided = digis.Avoided;
 
+  ToolRun run;
   switch (o.mode) {
     case Mode::Route:
-      return AnswerRoute(o, ends, out, avoided, *list);
+      return AnswerRoute(o, ends, digis.Out, avoided, *list);
     case Mode::Reach: {
-      const std::vector<ReachRow> rows = ReachTable(net, ends[0], out);
+      const std::vector<ReachRow> rows = ReachTable(net, ends[0], digis.Out);
       run.Status = RoutePrinted;
       run.Out = o.format == Format::Json ? ReachJson(net, ends[0], avoided, rows)
                                          : ReachText(net, ends[0], avoided, rows, list->Lines);
@@ -281,6 +237,25 @@ ToolRun RunRouteTool(const std::vector<std::string>& args) {
       return run;
     }
   }
+  return run;
+}
+
+}  // namespace
+
+ToolRun RunRouteTool(const std::vector<std::string>& args) {
+  Options o;
+  try {
+    o = ParseOptions(args);
+  } catch (const UsageError& error) {
+    return {BadRequest, "", RefusalText(RouteCommand, error.Text)};
+  }
+  if (o.request == CommandRequest::Help) return {RoutePrinted, HelpText(RouteCommand), ""};
+  if (o.request == CommandRequest::Version) return {RoutePrinted, VersionText(RouteCommand), ""};
+
+  const ToolList chosen = ChooseToolList(o.named_file, Tool);
+  o.file = chosen.Path;
+  ToolRun run = AnswerOnList(o);
+  run.Err.insert(0, chosen.Note);
   return run;
 }
 

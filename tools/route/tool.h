@@ -1,6 +1,6 @@
 // kestrel-route as a procedure: the arguments in, the texts for standard
-// output and standard error and the exit status out, so that tests and fuzz
-// targets run it without a process of its own.
+// output and standard error and the exit status out, so that tests run it
+// without a process of its own.
 #pragma once
 
 #include <string>
@@ -10,11 +10,10 @@
 
 namespace kestrel {
 
-// Exit statuses: a route, table or answer printed; no route; a bad call, a
-// bad option or a list that cannot be read.
+// Exit statuses: a route, table or answer printed; no route; BadRequest for
+// a bad call, a bad option or a list that cannot be read.
 inline constexpr int RoutePrinted = 0;
 inline constexpr int NoRouteFound = 1;
-inline constexpr int BadRequest = 2;
 
 // `args` without the program name. Reads the list into a network of its own.
 ToolRun RunRouteTool(const std::vector<std::string>& args);

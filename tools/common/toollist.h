@@ -1,0 +1,22 @@
+// Which list a tool reads when the command line may or may not name one.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace kestrel {
+
+struct ToolList {
+  std::string Path;
+  // "TOOL: reading PATH" and a line end when the tool chose a list other
+  // than the current folder's; otherwise empty.
+  std::string Note;
+};
+
+// `named` when the command line names a list. Otherwise digimap.dat in the
+// current folder when something stands there (a list that cannot be read is
+// reported, not passed over), else the user's own list or else the
+// installed sample, as a start from the desktop menu finds them.
+ToolList ChooseToolList(const std::optional<std::string>& named, const std::string& tool);
+
+}  // namespace kestrel
