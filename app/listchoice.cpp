@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "app/textcolumn.h"
 #include "digidb/digifile.h"
 #include "digidb/listplaces.h"
 #include "runtime/console.h"
@@ -10,8 +11,6 @@
 namespace kestrel {
 
 namespace {
-
-constexpr std::size_t NoteWidth = 67;  // characters from x = 100 to the screen's edge
 
 std::string Note;
 std::string Hint;
@@ -48,10 +47,10 @@ void ChooseList(const ProgramArguments& arguments) {
     DigiFileName = list.Path;
   }
   const std::string label = list.IsSample ? "sample list: " : "list: ";
-  Note = label + ShownPath(list.Path, home, NoteWidth - label.size());
+  Note = label + ShownPath(list.Path, home, TextColumnWidth - label.size());
   if (list.IsSample && !list.UserPath.empty()) {
     const std::string intro = "your own list goes in ";
-    Hint = intro + ShownPath(list.UserPath, home, NoteWidth - intro.size());
+    Hint = intro + ShownPath(list.UserPath, home, TextColumnWidth - intro.size());
   }
 }
 

@@ -1,9 +1,7 @@
 // Reading the list for the maintainers' tools.
 #include "tools/common/listread.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "digidb/capacities.h"
 #include "digidb/digifile.h"
@@ -35,10 +33,7 @@ std::unique_ptr<ListRead> ReadList(const std::string& file, const std::string& t
 }
 
 std::string ListReadFailure(const std::string& file, const std::string& tool, int code) {
-  // A pipe or a device could not be read a second time, a device perhaps
-  // never to an end: the text files refuse them with EINVAL.
-  const std::string reason = code == EINVAL ? "not a regular file" : std::strerror(code);
-  return tool + ": " + file + " cannot be read: " + reason + " (error " + std::to_string(code) + ")";
+  return tool + ": " + file + " cannot be read: " + FileErrorReason(code) + " (error " + std::to_string(code) + ")";
 }
 
 std::unique_ptr<ListRead> ReadListOrSay(const std::string& file, const std::string& tool) {
