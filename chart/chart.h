@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "digidb/digifile.h"
 #include "digidb/network.h"
 #include "digidb/route.h"
 #include "geo/projection.h"
@@ -53,7 +54,7 @@ struct ChartRequest {
   explicit ChartRequest(const Network& net) : Net(net) {}
 
   const Network& Net;                          // the list drawn; it outlives the request
-  std::string ListName = "digimap.dat";        // shown at the chart's foot, UTF-8
+  std::string ListName = DefaultDigiFileName;        // shown at the chart's foot, UTF-8
   GeoWindow Area{-5.0L, 15.0L, 42.0L, 55.0L};  // at least this is shown
   kestrel::Paper Paper = Paper::A4;
   bool Landscape = false;

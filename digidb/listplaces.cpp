@@ -31,13 +31,13 @@ DesktopList FindDesktopList(const char* xdg_data_home, const char* home,
     data_home = std::string(home) + "/.local/share";
   }
   if (!data_home.empty()) {
-    list.UserPath = data_home + "/kestrel/" + ListFileName;
+    list.UserPath = data_home + "/kestrel/" + std::string(DefaultDigiFileName);
     if (SomethingStandsAt(list.UserPath)) {
       list.Path = list.UserPath;
       return list;
     }
   }
-  list.Path = sample_dir + "/" + ListFileName;
+  list.Path = sample_dir + "/" + DefaultDigiFileName;
   list.IsSample = true;
   return list;
 }
@@ -48,7 +48,7 @@ std::string InstalledSampleDir() {
   if (!error) {
     const std::filesystem::path beside =
         (program.parent_path() / KESTREL_SAMPLE_FROM_BINDIR).lexically_normal();
-    if (std::filesystem::exists(beside / ListFileName, error)) return beside.string();
+    if (std::filesystem::exists(beside / DefaultDigiFileName, error)) return beside.string();
   }
   return KESTREL_DATA_DIR;
 }

@@ -4,12 +4,12 @@
 
 #include <string>
 
+#include "digidb/digifile.h"
+
 namespace kestrel {
 
-// The name of a list in each of its folders.
-inline constexpr char ListFileName[] = "digimap.dat";
-
-// The list found without a name on the command line.
+// The list found without a name on the command line. In each of its folders
+// a list is named DefaultDigiFileName.
 struct DesktopList {
   std::string Path;
   bool IsSample = false;  // the user has no list of their own

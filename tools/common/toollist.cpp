@@ -10,7 +10,7 @@ namespace kestrel {
 
 ToolList ChooseToolList(const std::optional<std::string>& named, const std::string& tool) {
   if (named) return {*named, ""};
-  if (SomethingStandsAt(ListFileName)) return {ListFileName, ""};
+  if (SomethingStandsAt(DefaultDigiFileName)) return {DefaultDigiFileName, ""};
   const DesktopList found =
       FindDesktopList(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), InstalledSampleDir());
   return {found.Path, tool + ": reading " + WithControlsEscaped(found.Path) + "\n"};
