@@ -141,17 +141,9 @@ TEST(FloorsTest, NoFileIncludesAFloorAboveItsOwn) {
   for (const Floor& floor : kFloors) {
     if (!fs::is_directory(kRoot / floor.folder)) continue;  // reported above
     for (const fs::path& file : SourcesUnder(kRoot / floor.folder)) {
-      std::ifstream in(file);
-      int line_number = 0;
-      for (std::string line; std::getline(in, line);) {
-        ++line_number;
-        std::smatch match;
-        if (!std::regex_search(line, match, kIncludeLine)) continue;
-        const std::string header = match[1];
-        const std::size_t slash = header.find('/');
-        if (slash == std::string::npos) continue;  // same folder or generated
+      for (const Include& include : IncludesOf(file)) {
         ++checked;
-        const std::string folder = header.substr(0, slash);
+        const std::string folder = include.header.begin()->string();
         if (folder == floor.folder) continue;
         const Floor* target = FindFloor(folder);
         std::string why;
@@ -164,8 +156,8 @@ TEST(FloorsTest, NoFileIncludesAFloorAboveItsOwn) {
         } else {
           continue;
         }
-        offences += fs::relative(file, kRoot).string() + ":" + std::to_string(line_number) +
-                    ": includes \"" + header + "\" (" + why + ")\n";
+        offences += fs::relative(file, kRoot).string() + ":" + std::to_string(include.line_number) +
+                    ": includes \"" + include.header.generic_string() + "\" (" + why + ")\n";
       }
     }
   }
