@@ -41,8 +41,9 @@ void CheckNetwork(const CheckInput& in, Findings& out);
 // All the checks above, and the lines behind a full table.
 Findings RunAllChecks(const CheckInput& in);
 
-// Writes the findings, sorted by line, and the summary line (with the counts
-// of `net`) to standard output. True when one of them is an error.
-bool ReportFindings(const std::string& file, const Network& net, Findings& findings);
+// Appends the findings, sorted by line, and the summary line (with the counts
+// of `net`) to `report`, UTF-8. True when one of them is an error.
+bool ReportFindings(const std::string& file, const Network& net, Findings& findings,
+                    std::string& report);
 
 }  // namespace kestrel
