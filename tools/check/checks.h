@@ -27,7 +27,7 @@ using Findings = std::vector<Finding>;
 bool IsEmptyEntry(const CheckInput& in, int n);
 
 // A call as it reads in a message: without its trailing blanks.
-std::string ShownCall(const Network& net, int n);
+std::string MessageCall(const Network& net, int n);
 // "1 link", "2 links".
 std::string Counted(int count, const std::string& noun);
 

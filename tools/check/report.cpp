@@ -13,7 +13,7 @@ bool IsEmptyEntry(const CheckInput& in, int n) {
   return in.Lines[n].find_first_not_of(' ') == std::string::npos;
 }
 
-std::string ShownCall(const Network& net, int n) {
+std::string MessageCall(const Network& net, int n) {
   return TrimTrailingBlanks(net.Digis[n].Call);
 }
 
