@@ -1,4 +1,4 @@
-// Passing a tool's ToolRun on to the process's standard streams.
+// Making a tool's ToolRun, and passing it on to the process's standard streams.
 #include "tools/common/toolrun.h"
 
 #include <cstdio>
