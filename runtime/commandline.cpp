@@ -106,14 +106,4 @@ std::optional<std::string> NamedList(const std::optional<std::string>& option_fi
   return *operand;
 }
 
-std::optional<std::string> NamedListOrRefuse(const CommandText& text,
-                                             const std::optional<std::string>& option_file,
-                                             const std::string* operand) {
-  try {
-    return NamedList(option_file, operand);
-  } catch (const UsageError& error) {
-    RefuseCommandLine(text, error.Text);
-  }
-}
-
 }  // namespace kestrel

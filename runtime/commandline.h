@@ -87,9 +87,5 @@ bool TakeListOption(OptionValues& values, std::optional<std::string>& file);
 // when both do.
 std::optional<std::string> NamedList(const std::optional<std::string>& option_file,
                                      const std::string* operand);
-// The same for a process: both end it with RefuseCommandLine.
-std::optional<std::string> NamedListOrRefuse(const CommandText& text,
-                                             const std::optional<std::string>& option_file,
-                                             const std::string* operand);
 
 }  // namespace kestrel

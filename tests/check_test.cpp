@@ -1,4 +1,5 @@
-// kestrel-check run as a child process on small lists, one mistake each.
+// kestrel-check on small lists, one mistake each: in-process for the
+// reports, as a child process where the process itself is looked at.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "test_support.h"
+#include "tools/check/tool.h"
 
 namespace kestrel {
 namespace {
@@ -42,7 +44,7 @@ const std::string B = Entry("DB0BBB", "JN58KI ", "(DB0AAA),Augsburg");
 
 test::RunResult Check(const test::TempDir& dir, const std::vector<std::string>& lines) {
   EXPECT_TRUE(test::WriteFileBytes(dir.File("digimap.dat"), Join(lines)));
-  return test::RunProgram(KESTREL_CHECK_EXE, {}, dir.Path());
+  return test::RunToolInProcess(RunCheckTool, {}, dir.Path());
 }
 
 TEST(CheckTest, CleanListGivesOnlyTheSummary) {

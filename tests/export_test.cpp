@@ -1,6 +1,7 @@
-// kestrel-export run as a child process; its output is parsed by Python's
-// json module, which also checks the shape of every feature, and compared
-// with what the program's own loader and link builder hold.
+// kestrel-export, run in-process (and as a child process on a missing list);
+// its output is parsed by Python's json module, which also checks the shape
+// of every feature, and compared with what the program's own loader and link
+// builder hold.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "digidb_fixture.h"
 #include "python_rows.h"
 #include "test_support.h"
+#include "tools/export/tool.h"
 
 namespace kestrel {
 namespace {
@@ -46,7 +48,7 @@ class ExportTest : public test::DigiDbTest {
   // Runs kestrel-export on digimap.dat of the scratch folder and gives the
   // reader's rows.
   std::vector<Row> Export(const std::vector<std::string>& args) {
-    const test::RunResult r = test::RunProgram(KESTREL_EXPORT_EXE, args, dir_.Path());
+    const test::RunResult r = test::RunToolInProcess(RunExportTool, args, dir_.Path());
     EXPECT_EQ(r.status, 0) << r.err;
     return test::PythonRows(Reader, r.out);
   }

@@ -1,5 +1,5 @@
-// kestrel-import run as a child process: sheets in, list lines out, read back
-// with the program's own loader and link builder.
+// kestrel-import, in-process and as a child process: sheets in, list lines
+// out, read back with the program's own loader and link builder.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -13,6 +13,7 @@
 #include "digidb/links.h"
 #include "digidb_fixture.h"
 #include "test_support.h"
+#include "tools/import/tool.h"
 
 namespace kestrel {
 namespace {
@@ -23,7 +24,7 @@ class ImportTest : public test::DigiDbTest {
  protected:
   test::RunResult Import(const std::string& sheet, const std::vector<std::string>& args = {"sheet.csv"}) {
     EXPECT_TRUE(test::WriteFileBytes(dir_.File("sheet.csv"), sheet));
-    return test::RunProgram(KESTREL_IMPORT_EXE, args, dir_.Path());
+    return test::RunToolInProcess(RunImportTool, args, dir_.Path());
   }
 
   // The names in the scratch folder, to see that no temporary file is left.

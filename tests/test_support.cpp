@@ -118,7 +118,7 @@ RunResult RunToolInProcess(ToolRun (*tool)(const std::vector<std::string>&),
     run = tool(args);
   }
   DigiFileName = list_file;
-  return {run.Status, run.Out, run.Err};
+  return {run.Status, run.Out, run.Err + run.ErrAfterOut};
 }
 
 RunResult RunHeadless(const std::string& dir, const std::string& script_text,

@@ -45,9 +45,9 @@ class ScopedCurrentDir {
 };
 
 struct RunResult {
-  int status = -1;     // exit status; 128 + signal number when killed by a signal
-  std::string out;     // standard output
-  std::string err;     // standard error
+  int status = -1;  // exit status; 128 + signal number when killed by a signal
+  std::string out;  // standard output
+  std::string err;  // standard error
 };
 
 // Runs `program` with `args` in `dir` (standard input empty) and waits for it;
@@ -56,8 +56,9 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
                      const std::string& dir, int timeout_seconds = 120);
 
 // Runs a tool's work in-process in `dir`, as RunProgram runs its executable
-// there: `tool` is RunRouteTool or RunChartTool. DigiFileName, which the
-// tool points at its list, is put back afterwards.
+// there: `tool` is one of the tools' Run...Tool procedures, and err holds
+// their Err and ErrAfterOut. DigiFileName, which the tool points at its
+// list, is put back afterwards.
 RunResult RunToolInProcess(ToolRun (*tool)(const std::vector<std::string>&),
                            const std::vector<std::string>& args, const std::string& dir);
 
@@ -72,9 +73,9 @@ RunResult RunHeadless(const std::string& dir, const std::string& script_text,
 // A palette PNG as written by the headless host's `shot`.
 struct IndexedImage {
   int width = 0, height = 0;
-  std::vector<std::uint8_t> pixels;                 // palette indices, row by row
-  std::vector<std::uint8_t> palette;                // r, g, b per entry
-  bool ok = false;                                  // read and 8-bit palette
+  std::vector<std::uint8_t> pixels;   // palette indices, row by row
+  std::vector<std::uint8_t> palette;  // r, g, b per entry
+  bool ok = false;                    // read and 8-bit palette
   std::uint8_t At(int x, int y) const { return pixels[y * width + x]; }
 };
 IndexedImage ReadIndexedPng(const std::string& path);

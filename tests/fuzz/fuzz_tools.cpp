@@ -9,12 +9,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "broken.h"
@@ -42,7 +40,8 @@ class InScratch {
  public:
   InScratch() : previous_(open(".", O_RDONLY | O_DIRECTORY)) {
     if (ScratchName[0] == '\0') {
-      const std::string pattern = (std::filesystem::temp_directory_path() / "kestrel-fuzz-tools-XXXXXX").string();
+      const std::string pattern =
+          (std::filesystem::temp_directory_path() / "kestrel-fuzz-tools-XXXXXX").string();
       if (pattern.size() >= sizeof ScratchName) Broken("temporary directory name too long");
       pattern.copy(ScratchName, pattern.size());
       if (mkdtemp(ScratchName) == nullptr) Broken("cannot make a scratch folder");
@@ -61,13 +60,6 @@ class InScratch {
   int previous_;
 };
 
-std::string Contents(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 bool HasControlByte(const std::string& text) {
   for (char c : text) {
     const auto byte = static_cast<unsigned char>(c);
@@ -85,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
-  const std::unique_ptr<CheckInput> read = ReadListOrSay(file, "fuzz");
+  ToolRun run;
+  const std::unique_ptr<CheckInput> read = ReadListOrFail(file, "fuzz", run);
   if (!read) Broken("a regular file could not be read");
   const CheckInput& in = *read;
   Findings findings;
@@ -96,10 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // entry of its link list, which has at most 128 entries.
   FUZZ_CHECK(findings.size() <= 16 + static_cast<std::size_t>(in.Net.DigiCount) * (16 + 4 * 128));
 
-  if (std::freopen("report.txt", "w", stdout) == nullptr) Broken("cannot redirect the report");
-  ReportFindings(file, in.Net, findings);
-  std::fflush(stdout);
-  const std::string report = Contents("report.txt");
+  std::string report;
+  ReportFindings(file, in.Net, findings, report);
   FUZZ_CHECK(!HasControlByte(report));
   std::size_t start = 0;
   while (start < report.size()) {

@@ -14,7 +14,6 @@
 #include "digidb/routeplan.h"
 #include "geo/greatcircle.h"
 #include "runtime/commandline.h"
-#include "runtime/textfile.h"
 #include "tools/chart/options.h"
 #include "tools/common/calls.h"
 #include "tools/common/listread.h"
@@ -133,14 +132,9 @@ std::string Report(const Options& o, const ChartContents& c) {
 
 // The chart `o` asks for, of the list `file`.
 ToolRun AnswerOnList(const Options& o, const std::string& file) {
-  std::unique_ptr<ListRead> list;
-  try {
-    list = ReadList(file, Tool);
-  } catch (const FileError& failure) {
-    ToolRun run;
-    run.Err = ListReadFailure(file, Tool, failure.Code) + "\n";
-    return run;
-  }
+  ToolRun run;
+  const std::unique_ptr<ListRead> list = ReadListOrFail(file, Tool, run);
+  if (!list) return run;
   const Network& net = list->Net;
   if (!HoldsDigipeaters(net)) return Failed(file + " holds no digipeater");
 
@@ -168,7 +162,6 @@ ToolRun AnswerOnList(const Options& o, const std::string& file) {
     request.OutOfService = digis.Out;
     const PlannedRoute route = PlanRoute(net, ends[0], ends[1], request.OutOfService);
     if (!route.Found()) {
-      ToolRun run;
       run.Status = ChartNoRoute;
       run.Err = std::string(Tool) + ": no route from " +
                 TrimTrailingBlanks(net.Digis[ends[0]].Call) + " to " +
@@ -182,7 +175,7 @@ ToolRun AnswerOnList(const Options& o, const std::string& file) {
   std::string error;
   ChartContents contents;
   if (!WriteChart(request, o.Output, error, &contents)) return Failed(error);
-  return {ChartWritten, Report(o, contents), ""};
+  return Printed(ChartWritten, Report(o, contents));
 }
 
 }  // namespace
@@ -192,10 +185,10 @@ ToolRun RunChartTool(const std::vector<std::string>& args) {
   try {
     o = chart_tool::ParseOptions(args);
   } catch (const UsageError& error) {
-    return {BadRequest, "", RefusalText(ChartCommand, error.Text)};
+    return Refused(RefusalText(ChartCommand, error.Text));
   }
-  if (o.Request == CommandRequest::Help) return {ChartWritten, HelpText(ChartCommand), ""};
-  if (o.Request == CommandRequest::Version) return {ChartWritten, VersionText(ChartCommand), ""};
+  if (o.Request == CommandRequest::Help) return Printed(ChartWritten, HelpText(ChartCommand));
+  if (o.Request == CommandRequest::Version) return Printed(ChartWritten, VersionText(ChartCommand));
 
   const ToolList chosen = ChooseToolList(o.File, Tool);
   ToolRun run = AnswerOnList(o, chosen.Path);

@@ -27,7 +27,7 @@ using Findings = std::vector<Finding>;
 bool IsEmptyEntry(const CheckInput& in, int n);
 
 // A call as it reads in a message: without its trailing blanks.
-std::string ShownCall(const Network& net, int n);
+std::string MessageCall(const Network& net, int n);
 // "1 link", "2 links".
 std::string Counted(int count, const std::string& noun);
 
@@ -41,8 +41,9 @@ void CheckNetwork(const CheckInput& in, Findings& out);
 // All the checks above, and the lines behind a full table.
 Findings RunAllChecks(const CheckInput& in);
 
-// Writes the findings, sorted by line, and the summary line (with the counts
-// of `net`) to standard output. True when one of them is an error.
-bool ReportFindings(const std::string& file, const Network& net, Findings& findings);
+// Appends the findings, sorted by line, and the summary line (with the counts
+// of `net`) to `report`, UTF-8. True when one of them is an error.
+bool ReportFindings(const std::string& file, const Network& net, Findings& findings,
+                    std::string& report);
 
 }  // namespace kestrel

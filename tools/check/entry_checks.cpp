@@ -57,14 +57,14 @@ void CheckCall(const Network& net, int n, Findings& out) {
   for (char c : call) {
     if (c >= 'a' && c <= 'z') {
       out.push_back({n, false,
-                     "call \"" + ShownCall(net, n) +
+                     "call \"" + MessageCall(net, n) +
                          "\" has lower-case letters: the call and route searches never find it"});
       break;
     }
   }
   if (call.size() < LinkNameWidth) {
     out.push_back({n, false,
-                   "call \"" + ShownCall(net, n) +
+                   "call \"" + MessageCall(net, n) +
                        "\" is shorter than six characters: no link can reach it"});
   }
 }
@@ -74,7 +74,7 @@ void CheckCall(const Network& net, int n, Findings& out) {
 void CheckCallsUsedTwice(const CheckInput& in, Findings& out) {
   std::map<std::string, std::vector<int>> lines_of_call;
   for (int n = 1; n <= in.Net.DigiCount; ++n) {
-    if (!IsEmptyEntry(in, n)) lines_of_call[ShownCall(in.Net, n)].push_back(n);
+    if (!IsEmptyEntry(in, n)) lines_of_call[MessageCall(in.Net, n)].push_back(n);
   }
   for (const auto& [call, lines] : lines_of_call) {
     if (lines.size() == 2) {
@@ -107,7 +107,7 @@ void CheckEntries(const CheckInput& in, Findings& out) {
     }
     CheckColumns(in, n, out);
     CheckCall(net, n, out);
-    const bool call_is_new = first_with_call.try_emplace(ShownCall(net, n), n).second;
+    const bool call_is_new = first_with_call.try_emplace(MessageCall(net, n), n).second;
     LinkName key;
     const bool has_key = MakeCallKey(net.Digis[n].Call, key);
     if (call_is_new && has_key) {
@@ -116,7 +116,7 @@ void CheckEntries(const CheckInput& in, Findings& out) {
         const int other = same_key->second;
         out.push_back(
             {n, false,
-             ShownCall(net, n) + " and " + ShownCall(net, other) + " (line " +
+             MessageCall(net, n) + " and " + MessageCall(net, other) + " (line " +
                  std::to_string(other) +
                  ") are equal in their first six characters: links cannot tell them apart"});
       }

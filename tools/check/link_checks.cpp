@@ -124,7 +124,7 @@ std::vector<ListedName> CheckLinkList(const CheckInput& in, int n,
     }
     if (!lists_itself && std::binary_search(matches.begin(), matches.end(), n)) {
       lists_itself = true;
-      out.push_back({n, false, ShownCall(net, n) + " lists itself as a link"});
+      out.push_back({n, false, MessageCall(net, n) + " lists itself as a link"});
     }
   }
   if (form == LinkListForm::NoOpening) {
@@ -158,15 +158,15 @@ void CheckBothSides(const Network& net, const ListedNames& names, Findings& out)
       if (one_sided.size() == 1) {
         const int b = one_sided[0];
         out.push_back({a, false,
-                       ShownCall(net, a) + " links to " + ShownCall(net, b) + " (line " +
-                           std::to_string(b) + "), but " + ShownCall(net, b) + " does not list " +
-                           ShownCall(net, a) + ": routes use this link in one direction only"});
+                       MessageCall(net, a) + " links to " + MessageCall(net, b) + " (line " +
+                           std::to_string(b) + "), but " + MessageCall(net, b) + " does not list " +
+                           MessageCall(net, a) + ": routes use this link in one direction only"});
       } else if (one_sided.size() > 1) {
         out.push_back({a, false,
-                       ShownCall(net, a) + " links to " +
+                       MessageCall(net, a) + " links to " +
                            Counted(static_cast<int>(one_sided.size()), "digipeater") + " called " +
                            listed.text + " (lines " + LineList(one_sided) +
-                           "), but none of them lists " + ShownCall(net, a) +
+                           "), but none of them lists " + MessageCall(net, a) +
                            ": routes use these links in one direction only"});
       }
     }
@@ -196,14 +196,14 @@ void CheckHopLengths(const Network& net, const ListedNames& names, const std::se
       if (long_hops.size() == 1) {
         const int b = long_hops[0];
         out.push_back({a, false,
-                       "link " + ShownCall(net, a) + " - " + ShownCall(net, b) + " (line " +
+                       "link " + MessageCall(net, a) + " - " + MessageCall(net, b) + " (line " +
                            std::to_string(b) + ") is " + WholeKm(longest) +
                            " km long, more than a radio hop of " + WholeKm(LongestHopKm) +
                            " km: is a locator wrong?"});
       } else if (long_hops.size() > 1) {
         out.push_back({a, false,
                        Counted(static_cast<int>(long_hops.size()), "link") + " of " +
-                           ShownCall(net, a) + " to digipeaters called " + listed.text +
+                           MessageCall(net, a) + " to digipeaters called " + listed.text +
                            " (lines " + LineList(long_hops) + ") are up to " + WholeKm(longest) +
                            " km long, more than a radio hop of " + WholeKm(LongestHopKm) +
                            " km: is a locator wrong?"});

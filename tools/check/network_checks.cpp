@@ -66,12 +66,12 @@ void CheckIslands(const CheckInput& in, Findings& out) {
     if (r == main_root || group.empty()) continue;
     if (group.size() == 1) {
       out.push_back(
-          {r, false, ShownCall(net, r) + " is an island: no route joins it to " + network});
+          {r, false, MessageCall(net, r) + " is an island: no route joins it to " + network});
       continue;
     }
     std::string members;
     for (std::size_t i = 0; i < group.size() && i < ShownMembers; ++i) {
-      members += (i == 0 ? "" : ", ") + ShownCall(net, group[i]);
+      members += (i == 0 ? "" : ", ") + MessageCall(net, group[i]);
     }
     if (group.size() > ShownMembers) members += ", ...";
     out.push_back({r, false,

@@ -1,7 +1,6 @@
 // The checker's shared wording and its report: one line per finding, sorted
 // by line, then the summary.
 #include <algorithm>
-#include <cstdio>
 
 #include "digidb/digifile.h"
 #include "runtime/console.h"
@@ -14,7 +13,7 @@ bool IsEmptyEntry(const CheckInput& in, int n) {
   return in.Lines[n].find_first_not_of(' ') == std::string::npos;
 }
 
-std::string ShownCall(const Network& net, int n) {
+std::string MessageCall(const Network& net, int n) {
   return TrimTrailingBlanks(net.Digis[n].Call);
 }
 
@@ -23,22 +22,21 @@ std::string Counted(int count, const std::string& noun) {
 }
 
 // Within a line the findings keep the order in which the checks found them.
-bool ReportFindings(const std::string& file, const Network& net, Findings& findings) {
+bool ReportFindings(const std::string& file, const Network& net, Findings& findings,
+                    std::string& report) {
   std::stable_sort(findings.begin(), findings.end(),
                    [](const Finding& a, const Finding& b) { return a.Line < b.Line; });
   int errors = 0;
   const std::string shown_file = WithControlsEscaped(file);
   for (const Finding& f : findings) {
     errors += f.Error ? 1 : 0;
-    const std::string line = shown_file + ":" + std::to_string(f.Line) + ": " + (f.Error ? "error: " : "warning: ") +
-                             Cp437ToUtf8(WithControlsEscaped(f.Text)) + "\n";
-    std::fwrite(line.data(), 1, line.size(), stdout);
+    report += shown_file + ":" + std::to_string(f.Line) + ": " +
+              (f.Error ? "error: " : "warning: ") + Cp437ToUtf8(WithControlsEscaped(f.Text)) + "\n";
   }
   const int warnings = static_cast<int>(findings.size()) - errors;
-  const std::string text = shown_file + ": " + Counted(net.DigiCount, "digipeater") + ", " +
-                           Counted(net.LinkCount, "link") + ", " + Counted(warnings, "warning") +
-                           ", " + Counted(errors, "error") + "\n";
-  std::fwrite(text.data(), 1, text.size(), stdout);
+  report += shown_file + ": " + Counted(net.DigiCount, "digipeater") + ", " +
+            Counted(net.LinkCount, "link") + ", " + Counted(warnings, "warning") + ", " +
+            Counted(errors, "error") + "\n";
   return errors > 0;
 }
 

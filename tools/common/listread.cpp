@@ -1,8 +1,6 @@
 // Reading the list for the maintainers' tools.
 #include "tools/common/listread.h"
 
-#include <cstdio>
-
 #include "digidb/capacities.h"
 #include "digidb/digifile.h"
 #include "digidb/digis.h"
@@ -32,15 +30,14 @@ std::unique_ptr<ListRead> ReadList(const std::string& file, const std::string& t
   return list;
 }
 
-std::string ListReadFailure(const std::string& file, const std::string& tool, int code) {
-  return tool + ": " + file + " cannot be read: " + FileErrorReason(code) + " (error " + std::to_string(code) + ")";
-}
-
-std::unique_ptr<ListRead> ReadListOrSay(const std::string& file, const std::string& tool) {
+std::unique_ptr<ListRead> ReadListOrFail(const std::string& file, const std::string& tool,
+                                         ToolRun& run) {
   try {
     return ReadList(file, tool);
   } catch (const FileError& failure) {
-    std::fprintf(stderr, "%s\n", ListReadFailure(file, tool, failure.Code).c_str());
+    run.Err += tool + ": " + file + " cannot be read: " + FileErrorReason(failure.Code) +
+               " (error " + std::to_string(failure.Code) + ")\n";
+    run.Status = BadRequest;
     return nullptr;
   }
 }

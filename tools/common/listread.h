@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "digidb/network.h"
+#include "tools/common/toolrun.h"
 
 namespace kestrel {
 
@@ -23,15 +24,13 @@ struct ListRead {
 // the reader in a failure. Throws FileError when the file cannot be read.
 std::unique_ptr<ListRead> ReadList(const std::string& file, const std::string& tool);
 
-// "TOOL: FILE cannot be read: REASON (error N)" for a failure with error
-// number `code`, without a line end. The text files refuse anything but a
-// regular file with EINVAL, which reads "not a regular file".
-std::string ListReadFailure(const std::string& file, const std::string& tool, int code);
-
-// Runs ReadList; on a failure writes ListReadFailure and a line end to
-// standard error and returns null. A pipe, a FIFO or a device is refused
-// this way: ReadList reads the file three times, so only a regular file
-// gives one answer.
-std::unique_ptr<ListRead> ReadListOrSay(const std::string& file, const std::string& tool);
+// Runs ReadList; on a failure appends "TOOL: FILE cannot be read: REASON
+// (error N)" and a line end to run.Err, sets run.Status to BadRequest and
+// returns null. The text files refuse anything but a regular file with
+// EINVAL, which reads "not a regular file": a pipe, a FIFO or a device is
+// refused this way, since ReadList reads the file three times and only a
+// regular file gives one answer.
+std::unique_ptr<ListRead> ReadListOrFail(const std::string& file, const std::string& tool,
+                                         ToolRun& run);
 
 }  // namespace kestrel

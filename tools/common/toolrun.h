@@ -1,5 +1,5 @@
 // What a tool run as a procedure gives back, so that the tests run it
-// without a process of its own.
+// without a process of its own, and how an executable passes it on.
 #pragma once
 
 #include <string>
@@ -12,7 +12,19 @@ inline constexpr int BadRequest = 2;
 struct ToolRun {
   int Status = BadRequest;  // the exit status, until the tool says
   std::string Out;          // standard output, UTF-8
-  std::string Err;          // standard error, UTF-8
+  std::string Err;          // standard error, UTF-8, written before Out
+  std::string ErrAfterOut;  // standard error written after Out: a failure once the output has begun
 };
+
+// A run with `out` alone on standard output and `status`: --help, --version
+// or an answer without a message.
+ToolRun Printed(int status, std::string out);
+// A refused request: `err` alone on standard error, status BadRequest.
+ToolRun Refused(std::string err);
+
+// Writes Err, Out and ErrAfterOut, in this order, to the process's standard
+// streams, as a tool that wrote them itself would have: a message that comes
+// before the output or after it stands there on a terminal too.
+void WriteToolRun(const ToolRun& run);
 
 }  // namespace kestrel

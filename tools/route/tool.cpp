@@ -11,7 +11,6 @@
 #include "digidb/digifile.h"
 #include "digidb/network.h"
 #include "runtime/commandline.h"
-#include "runtime/textfile.h"
 #include "tools/common/calls.h"
 #include "tools/common/listread.h"
 #include "tools/common/texts.h"
@@ -88,12 +87,15 @@ struct Options {
 };
 
 int ParseCount(const std::string& text) {
-  if (text.empty() || text.size() > 4 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    throw UsageError{"--alternatives needs a number from 0 to " + std::to_string(MaxDigis) + ", not \"" + text + "\""};
+  if (text.empty() || text.size() > 4 ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    throw UsageError{"--alternatives needs a number from 0 to " + std::to_string(MaxDigis) +
+                     ", not \"" + text + "\""};
   }
   const int count = std::stoi(text);
   if (count > MaxDigis) {
-    throw UsageError{"--alternatives needs a number from 0 to " + std::to_string(MaxDigis) + ", not \"" + text + "\""};
+    throw UsageError{"--alternatives needs a number from 0 to " + std::to_string(MaxDigis) +
+                     ", not \"" + text + "\""};
   }
   return count;
 }
@@ -142,10 +144,12 @@ Options ParseOptions(const std::vector<std::string>& args) {
   if (reach || weak) {
     const char* mode = reach ? "--reach" : "--weak-points";
     if (geojson) throw UsageError{std::string("--geojson is for a route, not for ") + mode};
-    if (o.alternatives) throw UsageError{std::string("--alternatives is for a route, not for ") + mode};
+    if (o.alternatives)
+      throw UsageError{std::string("--alternatives is for a route, not for ") + mode};
   }
   if (weak) {
-    if (!o.avoid.empty()) throw UsageError{"--avoid is for a route or --reach, not for --weak-points"};
+    if (!o.avoid.empty())
+      throw UsageError{"--avoid is for a route or --reach, not for --weak-points"};
     if (!operands.empty()) throw UsageError{"--weak-points takes no calls"};
     o.mode = Mode::WeakPoints;
   } else if (reach) {
@@ -202,14 +206,9 @@ ToolRun AnswerRoute(const Options& o, const std::vector<int>& ends, const OutOfS
 
 // The answer to `o` on the list o.file.
 ToolRun AnswerOnList(const Options& o) {
-  std::unique_ptr<ListRead> list;
-  try {
-    list = ReadList(o.file, Tool);
-  } catch (const FileError& failure) {
-    ToolRun run;
-    run.Err = ListReadFailure(o.file, Tool, failure.Code) + "\n";
-    return run;
-  }
+  ToolRun run;
+  const std::unique_ptr<ListRead> list = ReadListOrFail(o.file, Tool, run);
+  if (!list) return run;
   const Network& net = list->Net;
   if (!HoldsDigipeaters(net)) return Failed(o.file + " holds no digipeater");
 
@@ -218,7 +217,6 @@ ToolRun AnswerOnList(const Options& o) {
   const std::vector<int>& ends = digis.Ends;
   const std::vector<int>& avoided = digis.Avoided;
 
-  ToolRun run;
   switch (o.mode) {
     case Mode::Route:
       return AnswerRoute(o, ends, digis.Out, avoided, *list);
@@ -247,10 +245,10 @@ ToolRun RunRouteTool(const std::vector<std::string>& args) {
   try {
     o = ParseOptions(args);
   } catch (const UsageError& error) {
-    return {BadRequest, "", RefusalText(RouteCommand, error.Text)};
+    return Refused(RefusalText(RouteCommand, error.Text));
   }
-  if (o.request == CommandRequest::Help) return {RoutePrinted, HelpText(RouteCommand), ""};
-  if (o.request == CommandRequest::Version) return {RoutePrinted, VersionText(RouteCommand), ""};
+  if (o.request == CommandRequest::Help) return Printed(RoutePrinted, HelpText(RouteCommand));
+  if (o.request == CommandRequest::Version) return Printed(RoutePrinted, VersionText(RouteCommand));
 
   const ToolList chosen = ChooseToolList(o.named_file, Tool);
   o.file = chosen.Path;
