@@ -160,13 +160,15 @@ std::string SquareName(int index_from_start, int per_field) {
 
 }  // namespace
 
+// Blue and wider than a link, so that the two never look alike.
 void SetCoastStyle(cairo_t* cr, const ChartScene& scene) {
-  cairo_set_source_rgb(cr, 0.17, 0.25, 0.34);
-  cairo_set_line_width(cr, 0.8 * scene.Scale);
+  cairo_set_source_rgb(cr, 0.09, 0.35, 0.66);
+  cairo_set_line_width(cr, 0.9 * scene.Scale);
 }
 
+// A light blue, so that the grid stands apart from the grey of faint links.
 void SetGridStyle(cairo_t* cr, const ChartScene& scene, bool field) {
-  cairo_set_source_rgb(cr, 0.55, 0.58, 0.62);
+  cairo_set_source_rgb(cr, 0.45, 0.62, 0.85);
   cairo_set_line_width(cr, (field ? 0.8 : 0.3) * scene.Scale);
 }
 

@@ -54,7 +54,7 @@ struct ChartRequest {
   explicit ChartRequest(const Network& net) : Net(net) {}
 
   const Network& Net;                          // the list drawn; it outlives the request
-  std::string ListName = DefaultDigiFileName;        // shown at the chart's foot, UTF-8
+  std::string ListName = DefaultDigiFileName;  // shown at the chart's foot, UTF-8
   GeoWindow Area{-5.0L, 15.0L, 42.0L, 55.0L};  // at least this is shown
   kestrel::Paper Paper = Paper::A4;
   bool Landscape = false;
@@ -92,6 +92,12 @@ struct ChartContents {
   int FaintLinks = 0;        // of them, with an end off the selection
   std::vector<PlacedLabel> Labels;
   int LabelsLeftOut = 0;
+  // The route's hop numbers, first hop first: Digi is the hop's number.
+  std::vector<PlacedLabel> HopNumbers;
+  // The legend's line samples: Text is the entry's text, the box the sample's.
+  std::vector<PlacedLabel> LegendLines;
+  // The route table's rows of digipeaters written, source first, as calls.
+  std::vector<std::string> RouteTableCalls;
   double RouteKm = 0;
 };
 

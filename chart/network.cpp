@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/labels.h"
@@ -26,14 +27,12 @@ double HopNumberRadius(const ChartScene& scene) {
   return 4.6 * scene.Scale;
 }
 
-std::vector<Point> HopNumberPlaces(const ChartScene& scene) {
-  std::vector<Point> places;
+std::vector<std::pair<Point, Point>> Hops(const ChartScene& scene) {
+  std::vector<std::pair<Point, Point>> hops;
   const std::vector<std::int16_t>& route = scene.Request->Route;
-  for (std::size_t k = 1; k < route.size(); ++k) {
-    const Point a = DigiAt(scene, route[k - 1]), b = DigiAt(scene, route[k]);
-    places.push_back({(a.X + b.X) / 2, (a.Y + b.Y) / 2});
-  }
-  return places;
+  for (std::size_t k = 1; k < route.size(); ++k)
+    hops.emplace_back(DigiAt(scene, route[k - 1]), DigiAt(scene, route[k]));
+  return hops;
 }
 
 void DrawLinks(cairo_t* cr, const ChartScene& scene, ChartContents& contents) {
@@ -76,13 +75,26 @@ void DrawRoute(cairo_t* cr, const ChartScene& scene, ChartContents& contents) {
   contents.RouteKm = MeasureRoute(scene.Net(), route).TotalKm;
 }
 
-void DrawHopNumbers(cairo_t* cr, const ChartScene& scene) {
+void DrawLeader(cairo_t* cr, const ChartScene& scene, const LabelPlace& place) {
+  if (!place.Leader) return;
+  cairo_move_to(cr, place.LeaderFrom.X, place.LeaderFrom.Y);
+  cairo_line_to(cr, place.LeaderTo.X, place.LeaderTo.Y);
+  cairo_set_source_rgb(cr, 0.15, 0.15, 0.15);
+  cairo_set_line_width(cr, 0.35 * scene.Scale);
+  cairo_stroke(cr);
+}
+
+void DrawHopNumbers(cairo_t* cr, const ChartScene& scene, const std::vector<LabelPlace>& places,
+                    ChartContents& contents) {
   const double r = HopNumberRadius(scene);
   SetChartFont(cr, 5.8 * scene.Scale, true);
   const FontHeight fh = CurrentFontHeight(cr);
   int hop = 0;
-  for (const Point& at : HopNumberPlaces(scene)) {
+  for (const LabelPlace& place : places) {
     ++hop;
+    DrawLeader(cr, scene, place);
+    SetChartFont(cr, 5.8 * scene.Scale, true);
+    const Point at{(place.At.Left + place.At.Right) / 2, (place.At.Top + place.At.Bottom) / 2};
     cairo_new_sub_path(cr);
     cairo_arc(cr, at.X, at.Y, r, 0, 2 * std::numbers::pi);
     cairo_set_source_rgb(cr, 1, 1, 1);
@@ -93,6 +105,8 @@ void DrawHopNumbers(cairo_t* cr, const ChartScene& scene) {
     const std::string number = std::to_string(hop);
     DrawText(cr, at.X - TextWidth(cr, number) / 2,
              at.Y + (fh.Ascent - fh.Descent) / 2 - 0.3 * scene.Scale, number);
+    contents.HopNumbers.push_back(
+        {hop, number, place.At.Left, place.At.Top, place.At.Right, place.At.Bottom});
   }
 }
 
@@ -135,45 +149,96 @@ std::vector<int> LabelOrder(const ChartScene& scene) {
   return order;
 }
 
-void DrawLabels(cairo_t* cr, const ChartScene& scene, ChartContents& contents) {
-  SetChartFont(cr, 6.5 * scene.Scale);
-  const FontHeight fh = CurrentFontHeight(cr);
-  const std::vector<int> order = LabelOrder(scene);
-  std::vector<LabelWish> wishes;
-  std::vector<std::string> texts;
-  for (int n : order) {
-    texts.push_back(WellFormedUtf8(ShownField(scene.Net().Digis[n].Call)));
-    wishes.push_back({DigiAt(scene, n), scene.MarkerRadius + 1.2 * scene.Scale,
-                      TextWidth(cr, texts.back()), fh.Ascent, fh.Descent});
-  }
-  std::vector<Box> obstacles;
-  // Faint markers are the background of a band's chart: a call may cover
-  // them, so that the calls of the band find room among them.
+// The boxes of the markers that calls and hop numbers keep off. Faint
+// markers are the background of a band's chart: a call may cover them, so
+// that the calls of the band find room among them.
+std::vector<Box> MarkerBoxes(const ChartScene& scene) {
+  std::vector<Box> boxes;
   for (int n : scene.Shown) {
     if (LookOf(scene, n) == MarkerLook::Faint) continue;
     const Point at = DigiAt(scene, n);
     const double r = scene.MarkerRadius;
-    obstacles.push_back({at.X - r, at.Y - r, at.X + r, at.Y + r});
+    boxes.push_back({at.X - r, at.Y - r, at.X + r, at.Y + r});
   }
-  const double hr = HopNumberRadius(scene);
-  for (const Point& at : HopNumberPlaces(scene))
-    obstacles.push_back({at.X - hr, at.Y - hr, at.X + hr, at.Y + hr});
+  return boxes;
+}
 
-  const std::vector<std::optional<Box>> placed = PlaceLabels(
-      wishes, obstacles, scene.Projection.Frame, scene.Request->Labels, 0.8 * scene.Scale);
+std::vector<LabelPlace> PlaceHops(const ChartScene& scene) {
+  return PlaceHopNumbers(Hops(scene), HopNumberRadius(scene), MarkerBoxes(scene),
+                         scene.Projection.Frame, 0.8 * scene.Scale);
+}
+
+// The faces a call is written in where the full size finds no room, and how
+// far from its marker it may stand at a leader.
+LabelFallback CallFallback(const ChartScene& scene) {
+  return {{0.8, 0.65, 0.5}, 60 * scene.Scale};
+}
+
+// The face a call starts from: the full size, or the fallback's first
+// smaller face with three other markers within 30 points (on A4) of its
+// own, the second with five, the third with seven.
+double FaceForDensity(const ChartScene& scene, int n, const LabelFallback& fallback) {
+  const double reach = 30 * scene.Scale;
+  const Point at = DigiAt(scene, n);
+  int near = 0;
+  for (int m : scene.Shown) {
+    if (m == n || LookOf(scene, m) == MarkerLook::Faint) continue;
+    const Point p = DigiAt(scene, m);
+    if (std::hypot(p.X - at.X, p.Y - at.Y) <= reach) ++near;
+  }
+  const std::size_t step = static_cast<std::size_t>(std::max(0, near - 1) / 2);
+  if (step == 0 || fallback.Faces.empty()) return 1;
+  return fallback.Faces[std::min(step, fallback.Faces.size()) - 1];
+}
+
+void DrawLabels(cairo_t* cr, const ChartScene& scene, const std::vector<LabelPlace>& hop_places,
+                ChartContents& contents) {
+  const double size = 6.5 * scene.Scale;
+  SetChartFont(cr, size);
+  const FontHeight fh = CurrentFontHeight(cr);
+  const std::vector<int> order = LabelOrder(scene);
+  std::vector<LabelWish> wishes;
+  std::vector<std::string> texts;
+  const LabelFallback fallback = CallFallback(scene);
+  for (int n : order) {
+    texts.push_back(WellFormedUtf8(ShownField(scene.Net().Digis[n].Call)));
+    wishes.push_back({DigiAt(scene, n), scene.MarkerRadius + 1.2 * scene.Scale,
+                      TextWidth(cr, texts.back()), fh.Ascent, fh.Descent,
+                      FaceForDensity(scene, n, fallback)});
+  }
+  std::vector<Box> obstacles = MarkerBoxes(scene);
+  for (const LabelPlace& hop : hop_places) {
+    obstacles.push_back(hop.At);
+    if (!hop.Leader) continue;
+    for (const Box& b : LeaderBoxes(hop.LeaderFrom, hop.LeaderTo)) obstacles.push_back(b);
+  }
+  const double padding = 0.5 * scene.Scale;
+  std::vector<std::optional<LabelPlace>> placed(wishes.size());
+  if (scene.Request->Labels == LabelMode::Auto) {
+    placed = PlaceLabelsWithFallback(wishes, obstacles, scene.Projection.Frame, padding, fallback);
+  } else {
+    const std::vector<std::optional<Box>> boxes =
+        PlaceLabels(wishes, obstacles, scene.Projection.Frame, scene.Request->Labels, padding);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      if (boxes[i]) placed[i] = LabelPlace{*boxes[i], 1, false, {}, {}};
+    }
+  }
   for (std::size_t i = 0; i < placed.size(); ++i) {
     if (!placed[i]) {
       if (scene.Request->Labels != LabelMode::None) ++contents.LabelsLeftOut;
       continue;
     }
-    const Box& b = *placed[i];
+    const LabelPlace& place = *placed[i];
+    const Box& b = place.At;
+    DrawLeader(cr, scene, place);
     // A light ground under the call keeps it readable over lines and shading.
     cairo_rectangle(cr, b.Left - 0.4 * scene.Scale, b.Top, b.Width() + 0.8 * scene.Scale,
                     b.Height());
     cairo_set_source_rgba(cr, 1, 1, 1, 0.75);
     cairo_fill(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
-    DrawText(cr, b.Left, b.Top + fh.Ascent, texts[i]);
+    SetChartFont(cr, size * place.Face);
+    DrawText(cr, b.Left, b.Top + fh.Ascent * place.Face, texts[i]);
     contents.Labels.push_back({order[i], texts[i], b.Left, b.Top, b.Right, b.Bottom});
   }
 }
@@ -218,8 +283,9 @@ void DrawNetwork(cairo_t* cr, const ChartScene& scene, ChartContents& contents) 
   DrawLinks(cr, scene, contents);
   DrawRoute(cr, scene, contents);
   DrawMarkers(cr, scene, contents);
-  DrawHopNumbers(cr, scene);
-  DrawLabels(cr, scene, contents);
+  const std::vector<LabelPlace> hop_places = PlaceHops(scene);
+  DrawHopNumbers(cr, scene, hop_places, contents);
+  DrawLabels(cr, scene, hop_places, contents);
   cairo_restore(cr);
 }
 

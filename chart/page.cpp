@@ -80,6 +80,10 @@ PageLayout LayOutPage(Paper paper, bool landscape, const GeoWindow& area) {
   return page;
 }
 
+bool LandscapeFits(const GeoWindow& area) {
+  return AspectOf(area) > 1;
+}
+
 ChartProjection FitArea(const GeoWindow& area, const Box& frame) {
   const double lon_min = area.LonMin, lon_max = area.LonMax;
   const double lat_min = area.LatMin, lat_max = area.LatMax;

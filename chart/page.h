@@ -41,6 +41,10 @@ Point PaperSize(Paper paper);
 // under it (upright).
 PageLayout LayOutPage(Paper paper, bool landscape, const GeoWindow& area);
 
+// Whether a chart of `area` is best on its side: when the area as drawn is
+// wider than tall.
+bool LandscapeFits(const GeoWindow& area);
+
 // The map frame's projection: longitudes scaled by the cosine of the middle
 // latitude, so that shapes keep their proportions near it, north up.
 struct ChartProjection {

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -34,15 +35,11 @@ class PanelFlow {
 
   double ColumnWidth() const { return column_width_; }
 
-  // The rows that can still be written, in this column and those after it.
-  int RowsLeft() const {
-    if (full_) return 0;
-    int rows = static_cast<int>(std::floor((area_.Bottom - y_) / row_ + 1e-9));
-    const double step = column_width_ + scene_.Page.PanelColumnGap;
-    for (double x = x_ + step; x + column_width_ <= area_.Right + 0.5; x += step) {
-      rows += static_cast<int>(std::floor(area_.Height() / row_ + 1e-9));
-    }
-    return rows;
+  // What is left of the panel from the next row on: the rest of this
+  // column and every column right of it; empty when the panel is full.
+  Box Remaining() const {
+    if (full_) return {x_, y_, x_, y_};
+    return {x_, y_, area_.Right, area_.Bottom};
   }
 
   // A row of `rows` row heights; `draw` gets its top-left corner.
@@ -91,9 +88,9 @@ class PanelFlow {
     double Left = 0;
     double Right = -1;
   };
-  void Cells(const std::vector<Cell>& cells, bool bold = false) {
+  void Cells(const std::vector<Cell>& cells, bool bold = false, double size = 7.5) {
     Row([&](double x, double y) {
-      SetChartFont(cr_, 7.5 * scene_.Scale, bold);
+      SetChartFont(cr_, size * scene_.Scale, bold);
       cairo_set_source_rgb(cr_, 0, 0, 0);
       for (const Cell& cell : cells) {
         const double at = cell.Right >= 0
@@ -155,7 +152,7 @@ void DrawScaleBar(cairo_t* cr, const ChartScene& scene, double x, double y, doub
   DrawText(cr, x + length - TextWidth(cr, end) / 2, baseline, end);
 }
 
-void Legend(cairo_t* cr, const ChartScene& scene, const ChartContents& contents, PanelFlow& flow) {
+void Legend(cairo_t* cr, const ChartScene& scene, ChartContents& contents, PanelFlow& flow) {
   const double s = scene.Scale;
   const ChartRequest& request = *scene.Request;
   auto marker = [&](KindClass kind, MarkerLook look) {
@@ -163,14 +160,20 @@ void Legend(cairo_t* cr, const ChartScene& scene, const ChartContents& contents,
       DrawMarker(cr, kind, x + 8 * s, mid, scene.MarkerRadius, look);
     };
   };
-  auto line = [&](std::function<void()> style) {
-    return [&, style](double x, double mid) {
+  // A line sample, its box kept under the entry's text.
+  auto line = [&](std::function<void()> style, const std::string& text) {
+    return [&, style, text](double x, double mid) {
       cairo_move_to(cr, x, mid);
       cairo_line_to(cr, x + 17 * s, mid);
       style();
       cairo_stroke(cr);
       cairo_set_dash(cr, nullptr, 0, 0);
+      contents.LegendLines.push_back({0, text, x, mid - 3 * s, x + 17 * s, mid + 3 * s});
     };
+  };
+  auto lined = [&](std::function<void()> style, const std::string& text,
+                   const std::string& figure) {
+    flow.Entry(line(std::move(style), text), text, figure);
   };
   flow.Heading(request.Selection ? "Digipeaters on the " + request.Selection->Name
                                  : "Digipeaters in the area",
@@ -190,15 +193,16 @@ void Legend(cairo_t* cr, const ChartScene& scene, const ChartContents& contents,
   }
 
   flow.Heading("Lines", 3);
-  flow.Entry(line([&] { SetLinkStyle(cr, scene, false, false); }), "Link, listed by both sides",
-             std::to_string(contents.LinksDrawn - contents.OneSidedLinks - contents.FaintLinks));
-  flow.Entry(line([&] { SetLinkStyle(cr, scene, true, false); }), "Link, listed by one side only",
-             std::to_string(contents.OneSidedLinks));
+  lined([&] { SetLinkStyle(cr, scene, false, false); }, "Link, listed by both sides",
+        std::to_string(contents.LinksDrawn - contents.OneSidedLinks - contents.FaintLinks));
+  lined([&] { SetLinkStyle(cr, scene, true, false); }, "Link, listed by one side only",
+        std::to_string(contents.OneSidedLinks));
   if (request.Selection) {
-    flow.Entry(line([&] { SetLinkStyle(cr, scene, false, true); }), "Link off the selection, faint",
-               std::to_string(contents.FaintLinks));
+    lined([&] { SetLinkStyle(cr, scene, false, true); }, "Link off the selection, faint",
+          std::to_string(contents.FaintLinks));
   }
   if (request.Route.size() >= 2) {
+    const std::string text = "Route, hops numbered";
     flow.Entry(
         [&](double x, double mid) {
           for (int pass = 0; pass < 2; ++pass) {
@@ -207,11 +211,12 @@ void Legend(cairo_t* cr, const ChartScene& scene, const ChartContents& contents,
             pass == 0 ? SetRouteCasing(cr, scene) : SetRouteLine(cr, scene);
             cairo_stroke(cr);
           }
+          contents.LegendLines.push_back({0, text, x, mid - 3 * s, x + 17 * s, mid + 3 * s});
         },
-        "Route, hops numbered", std::to_string(request.Route.size() - 1));
+        text, std::to_string(request.Route.size() - 1));
   }
-  flow.Entry(line([&] { SetCoastStyle(cr, scene); }), "Coast or border");
-  flow.Entry(line([&] { SetGridStyle(cr, scene, false); }), "Locator square (field: thicker)");
+  lined([&] { SetCoastStyle(cr, scene); }, "Coast or border", "");
+  lined([&] { SetGridStyle(cr, scene, false); }, "Locator square (field: thicker)", "");
 
   flow.Heading("Calls", 2);
   if (request.Labels == LabelMode::None) {
@@ -226,46 +231,137 @@ void Legend(cairo_t* cr, const ChartScene& scene, const ChartContents& contents,
   flow.Entry(nullptr, "Locator JO44: column J4, row O4");
 }
 
-void RouteTable(const ChartScene& scene, PanelFlow& flow) {
+// "without C1, C2, …": the digipeaters the route keeps off, in list order.
+std::string AvoidedCalls(const ChartScene& scene) {
+  std::string text;
+  const std::vector<bool>& out = scene.Request->OutOfService.Digis;
+  for (std::size_t n = 1; n < out.size() && static_cast<int>(n) <= scene.Net().DigiCount; ++n) {
+    if (!out[n]) continue;
+    text += (text.empty() ? "without " : ", ") + ShownField(scene.Net().Digis[n].Call);
+  }
+  return text;
+}
+
+// `text` broken at blanks into lines no wider than `width` in the current
+// font; a word wider than that stands alone on its line.
+std::vector<std::string> Wrapped(cairo_t* cr, const std::string& text, double width) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find(' ', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(at, end - at);
+    const std::string longer = line.empty() ? word : line + " " + word;
+    if (!line.empty() && TextWidth(cr, longer) > width) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = longer;
+    }
+    at = end + 1;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+// The table's rows as texts: hop, call, km, MHz; the source has no hop.
+std::vector<std::array<std::string, 4>> RouteRows(const ChartScene& scene) {
+  const std::vector<std::int16_t>& route = scene.Request->Route;
+  const PlannedRoute measured = MeasureRoute(scene.Net(), route);
+  std::vector<std::array<std::string, 4>> rows;
+  for (std::size_t k = 0; k < route.size(); ++k) {
+    const Digipeater& d = scene.Net().Digis[route[k]];
+    rows.push_back({k == 0 ? "" : std::to_string(k), ShownField(d.Call),
+                    k == 0 ? "" : Fixed(measured.Hops[k].Km, 1), ShownField(d.Frequency)});
+  }
+  return rows;
+}
+
+// The route's title (naming the digipeaters it keeps off), then every
+// digipeater of the route in the rest of the panel: in groups of rows side
+// by side, as many as its width holds, in the largest of three faces that
+// holds them all; then the total.
+void RouteTable(cairo_t* cr, const ChartScene& scene, ChartContents& contents, PanelFlow& flow) {
   const std::vector<std::int16_t>& route = scene.Request->Route;
   if (route.size() < 2) return;
   const double s = scene.Scale;
-  flow.Heading("Route " + ShownField(scene.Net().Digis[route.front()].Call) + " \u2013 " +
-                   ShownField(scene.Net().Digis[route.back()].Call),
-               3);
-  using Cell = PanelFlow::Cell;
-  auto call = [&](std::string text) { return Cell{std::move(text), 26 * s}; };
-  auto km = [&](std::string text) { return Cell{std::move(text), 0, 48 * s}; };
-  auto mhz = [&](std::string text) { return Cell{std::move(text), 0, 0}; };
-  flow.Cells({Cell{"Hop"}, call("Call"), km("km"), mhz("MHz")}, true);
-  // Without room for every hop the first ones and the destination are
-  // listed, and a row says how many hops between them are not.
-  const int room = flow.RowsLeft() - 1;  // the total's row
-  const int rows = static_cast<int>(route.size());
-  const int first_rows = rows <= room ? rows : std::max(0, room - 2);
-  const PlannedRoute measured = MeasureRoute(scene.Net(), route);
-  for (int k = 0; k < rows; ++k) {
-    const Digipeater& d = scene.Net().Digis[route[k]];
-    const std::string hop_km = k == 0 ? "" : Fixed(measured.Hops[k].Km, 1);
-    if (k < first_rows || k == rows - 1) {
-      flow.Cells({Cell{k == 0 ? "" : std::to_string(k)}, call(ShownField(d.Call)), km(hop_km),
-                  mhz(ShownField(d.Frequency))});
-    } else if (k == first_rows) {
-      flow.Cells({Cell{"\u2026 " + std::to_string(rows - 1 - first_rows) +
-                       " hops not listed for lack of room"}});
+  const std::string ends = "Route " + ShownField(scene.Net().Digis[route.front()].Call) +
+                           " \u2013 " + ShownField(scene.Net().Digis[route.back()].Call);
+  const std::string avoided = AvoidedCalls(scene);
+  SetChartFont(cr, 8 * s, true);
+  const std::vector<std::string> title =
+      Wrapped(cr, avoided.empty() ? ends : ends + " " + avoided, flow.ColumnWidth());
+  flow.Heading(title.front(), 3 + static_cast<int>(title.size()) - 1);
+  for (std::size_t i = 1; i < title.size(); ++i) flow.Cells({{title[i]}}, true, 8);
+
+  const std::vector<std::array<std::string, 4>> rows = RouteRows(scene);
+  const std::array<std::string, 4> heading{"Hop", "Call", "km", "MHz"};
+  const Box room = flow.Remaining();
+  struct Face {
+    double Size, Row;
+  };
+  const Face faces[] = {{7.5 * s, 11 * s}, {6.5 * s, 9 * s}, {5.5 * s, 7.5 * s}};
+  Face face = faces[0];
+  std::array<double, 4> widths{};
+  double gap = 0, group_width = 0;
+  int groups = 1, per_group = static_cast<int>(rows.size());
+  for (const Face& f : faces) {
+    face = f;
+    SetChartFont(cr, f.Size, true);
+    for (std::size_t c = 0; c < 4; ++c) widths[c] = TextWidth(cr, heading[c]);
+    SetChartFont(cr, f.Size);
+    for (const auto& row : rows) {
+      for (std::size_t c = 0; c < 4; ++c) widths[c] = std::max(widths[c], TextWidth(cr, row[c]));
+    }
+    gap = 0.8 * f.Size;
+    group_width = widths[0] + widths[1] + widths[2] + widths[3] + 3 * gap;
+    // The heading row above and the total below the groups.
+    const int fit_rows = static_cast<int>(std::floor(room.Height() / f.Row + 1e-9)) - 2;
+    const int fit_groups = std::max(
+        1, static_cast<int>(std::floor((room.Width() + 2 * gap) / (group_width + 2 * gap))));
+    if (fit_rows < 1) continue;
+    groups = std::min(fit_groups, static_cast<int>((rows.size() + fit_rows - 1) / fit_rows));
+    per_group = static_cast<int>((rows.size() + groups - 1) / groups);
+    if (per_group <= fit_rows) break;
+  }
+  // Column c of a group: the hop and the call left-aligned, km and MHz right.
+  auto cell = [&](double left, std::size_t c, double baseline, const std::string& text) {
+    double x = left;
+    for (std::size_t k = 0; k < c; ++k) x += widths[k] + gap;
+    if (c >= 2) x += widths[c] - TextWidth(cr, text);
+    DrawText(cr, x, baseline, text);
+  };
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  const double first_baseline = room.Top + face.Row * 0.75;
+  for (int g = 0; g < groups; ++g) {
+    const double left = room.Left + g * (group_width + 2 * gap);
+    SetChartFont(cr, face.Size, true);
+    for (std::size_t c = 0; c < 4; ++c) cell(left, c, first_baseline, heading[c]);
+    SetChartFont(cr, face.Size);
+    for (int r = 0; r < per_group; ++r) {
+      const std::size_t k = static_cast<std::size_t>(g * per_group + r);
+      if (k >= rows.size()) break;
+      for (std::size_t c = 0; c < 4; ++c)
+        cell(left, c, first_baseline + (r + 1) * face.Row, rows[k][c]);
+      contents.RouteTableCalls.push_back(rows[k][1]);
     }
   }
-  flow.Cells({Cell{"Total"}, call(std::to_string(route.size() - 1) + " hops"), km(Fixed(measured.TotalKm, 1))},
-             true);
+  SetChartFont(cr, face.Size, true);
+  const double total_baseline = first_baseline + (per_group + 1) * face.Row;
+  DrawText(cr, room.Left, total_baseline, "Total");
+  DrawText(cr, room.Left + std::max(widths[0], TextWidth(cr, "Total")) + gap, total_baseline,
+           std::to_string(route.size() - 1) + " hops, " +
+               Fixed(MeasureRoute(scene.Net(), route).TotalKm, 1) + " km");
 }
 
 }  // namespace
 
-void DrawLegendPanel(cairo_t* cr, const ChartScene& scene, const ChartContents& contents) {
+void DrawLegendPanel(cairo_t* cr, const ChartScene& scene, ChartContents& contents) {
   PanelFlow flow(cr, scene);
   cairo_save(cr);
   Legend(cr, scene, contents, flow);
-  RouteTable(scene, flow);
+  RouteTable(cr, scene, contents, flow);
   cairo_restore(cr);
 }
 

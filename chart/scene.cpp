@@ -38,7 +38,7 @@ ChartScene BuildScene(const ChartRequest& request, const PageLayout& page) {
   scene.Page = page;
   scene.Projection = FitArea(request.Area, scene.Page.Map);
   scene.Scale = scene.Page.Scale;
-  scene.MarkerRadius = 3.4 * scene.Scale;
+  scene.MarkerRadius = 2.6 * scene.Scale;
   const int count = net.DigiCount;
   scene.Selected.assign(count + 1, true);
   scene.OutOfService.assign(count + 1, false);

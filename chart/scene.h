@@ -45,7 +45,7 @@ void DrawLandAndSea(cairo_t* cr, const ChartScene& scene);
 void DrawCoasts(cairo_t* cr, const ChartScene& scene);
 void DrawLocatorGrid(cairo_t* cr, const ChartScene& scene);
 void DrawNetwork(cairo_t* cr, const ChartScene& scene, ChartContents& contents);
-void DrawLegendPanel(cairo_t* cr, const ChartScene& scene, const ChartContents& contents);
+void DrawLegendPanel(cairo_t* cr, const ChartScene& scene, ChartContents& contents);
 
 // The whole chart on one page of `cr`, laid out as `page`.
 ChartContents DrawChart(cairo_t* cr, const ChartRequest& request, const PageLayout& page);

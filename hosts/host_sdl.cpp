@@ -12,14 +12,14 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/commandline.h"
-#include "runtime/console.h"
+#include "hosts/host_sdl_keys.h"
+#include "hosts/screenfit.h"
 #include "machine/graphics.h"
 #include "machine/host.h"
-#include "hosts/host_sdl_keys.h"
 #include "machine/keyboard.h"
 #include "machine/palette.h"
-#include "hosts/screenfit.h"
+#include "runtime/commandline.h"
+#include "runtime/console.h"
 
 namespace kestrel::host {
 
@@ -34,7 +34,8 @@ struct SdlState {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
   std::array<Uint32, ScreenPixelsX * ScreenPixelsY> rgb{};
-  std::array<std::uint8_t, ScreenPixelsX * ScreenPixelsY> shown{};  // the colour numbers last presented
+  std::array<std::uint8_t, ScreenPixelsX * ScreenPixelsY>
+      shown{};                       // the colour numbers last presented
   std::array<Uint32, 16> colours{};  // ARGB of each colour number
   std::uint32_t presented_version = 0;
   bool needs_present = true;  // the window lost its contents (exposed, resized)
@@ -83,7 +84,8 @@ void Present() {
 // zoom key redraws the same map at the key repeat rate.
 void SkipUnchangedFrame() {
   if (Sdl.needs_present || FrameVersion() == Sdl.presented_version) return;
-  if (std::equal(Sdl.shown.begin(), Sdl.shown.end(), FramePixels())) Sdl.presented_version = FrameVersion();
+  if (std::equal(Sdl.shown.begin(), Sdl.shown.end(), FramePixels()))
+    Sdl.presented_version = FrameVersion();
 }
 
 bool PresentPending() {
@@ -113,9 +115,14 @@ void KeyDown(const SDL_KeyboardEvent& event) {
     case WindowKey::Kind::ToggleFullScreen:
       if (event.repeat == 0) ToggleFullScreen();
       break;
-    case WindowKey::Kind::Code: PushKeyCode(key.code); break;
-    case WindowKey::Kind::Extended: PushExtendedKey(key.code); break;
-    case WindowKey::Kind::None: break;
+    case WindowKey::Kind::Code:
+      PushKeyCode(key.code);
+      break;
+    case WindowKey::Kind::Extended:
+      PushExtendedKey(key.code);
+      break;
+    case WindowKey::Kind::None:
+      break;
   }
 }
 
@@ -130,10 +137,14 @@ void MovePointer(int window_x, int window_y) {
 
 std::uint16_t ButtonBit(Uint8 button) {
   switch (button) {
-    case SDL_BUTTON_LEFT: return 1;
-    case SDL_BUTTON_RIGHT: return 2;
-    case SDL_BUTTON_MIDDLE: return 4;
-    default: return 0;
+    case SDL_BUTTON_LEFT:
+      return 1;
+    case SDL_BUTTON_RIGHT:
+      return 2;
+    case SDL_BUTTON_MIDDLE:
+      return 4;
+    default:
+      return 0;
   }
 }
 
@@ -193,8 +204,8 @@ void HandlePendingEvents() {
 bool RealDisplay() {
   if (SDL_getenv("SDL_VIDEODRIVER") != nullptr) return true;
   const char* driver = SDL_GetCurrentVideoDriver();
-  return driver != nullptr && SDL_strcmp(driver, "offscreen") != 0 && SDL_strcmp(driver, "dummy") != 0 &&
-         SDL_strcmp(driver, "evdev") != 0;
+  return driver != nullptr && SDL_strcmp(driver, "offscreen") != 0 &&
+         SDL_strcmp(driver, "dummy") != 0 && SDL_strcmp(driver, "evdev") != 0;
 }
 
 constexpr CommandText KestrelCommand{
@@ -211,17 +222,22 @@ constexpr CommandText KestrelCommand{
     "--desktop  as started from the desktop menu: without FILE the list is\n"
     "  $XDG_DATA_HOME/kestrel/digimap.dat (~/.local/share/kestrel/digimap.dat),\n"
     "  or the installed sample when there is none; the title screen names the\n"
-    "  list, and a list that cannot be read is reported in the window\n"
+    "  list, and a list that cannot be read is reported in the window. The\n"
+    "  menu entry runs kestrel --desktop --extras.\n"
     "\n"
     "Keys: F1 redraw, F2 digipeaters, F3 interlinks, F4 find a call, F5 find a\n"
     "frequency, F6 route, 1-5 and 0 zoom, F10 end; F11 full screen.\n"
+    "With --extras: F7 takes a digipeater out of service or back in (F6 keeps\n"
+    "off it), F8 shows the last route as a table (PgDn/PgUp page it), F9 writes\n"
+    "the view as a PDF chart kestrel-YYYYMMDD-HHMMSS.pdf in the current folder.\n"
     "Exit status: 0 at the end, 1 without a display, 2 for a bad command line,\n"
     "the system's error number when the list cannot be read.\n"};
 
 }  // namespace
 
 std::vector<std::string> Start(int argc, char** argv, const OptionReader& program_option) {
-  std::vector<std::string> operands = ReadCommandLine(argc, argv, KestrelCommand, 1, program_option);
+  std::vector<std::string> operands =
+      ReadCommandLine(argc, argv, KestrelCommand, 1, program_option);
   // Ctrl+C in the terminal stops the program outright; only the window's
   // close button takes the program's own way out.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -289,8 +305,9 @@ void PollInput() {
   if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
     // With a frame waiting, sleep in the event wait only until it is due.
     SDL_Event event;
-    const bool got = PresentPending() ? SDL_WaitEventTimeout(&event, static_cast<int>(PresentDelay())) != 0
-                                      : SDL_WaitEvent(&event) != 0;
+    const bool got = PresentPending()
+                         ? SDL_WaitEventTimeout(&event, static_cast<int>(PresentDelay())) != 0
+                         : SDL_WaitEvent(&event) != 0;
     if (got && HandleEvent(event)) return;
   }
   HandlePendingEvents();
@@ -307,7 +324,9 @@ void WaitInput() {
   if (SDL_WaitEvent(&event) != 0 && !HandleEvent(event)) HandlePendingEvents();
 }
 
-MouseSituation Mouse() { return MouseSituation::Driver; }
+MouseSituation Mouse() {
+  return MouseSituation::Driver;
+}
 
 void ReadMouse(std::uint16_t& buttons, std::int16_t& x, std::int16_t& y) {
   buttons = Sdl.buttons;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "chart/chart.h"
+#include "chart/page.h"
 #include "digidb/digifile.h"
 #include "digidb/programnetwork.h"
 #include "map/outofservice.h"
@@ -74,7 +75,7 @@ void PrintChart() {
   request.ListName = DigiFileName;
   request.Area = ViewWindow;
   request.Paper = Paper::A4;
-  request.Landscape = true;
+  request.Landscape = LandscapeFits(request.Area);
   request.Date = static_cast<std::int64_t>(now);
   request.OutOfService = UserOutOfService;
   request.Route = LastRoute;

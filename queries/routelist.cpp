@@ -130,14 +130,18 @@ void ShowRouteList() {
   const SavedMap saved;
   const std::uint16_t colour = GetColor();
   int page = 0;
+  // PgDn on the last page and PgUp on the first leave the page as it is;
+  // every other key puts the map back.
+  int drawn = -1;
   for (;;) {
-    DrawPage(route, page, pages);
+    if (page != drawn) DrawPage(route, page, pages);
+    drawn = page;
     bool extended = false;
     const std::uint8_t key = NextKey(extended);
-    if (extended && key == ScanPgDn && page + 1 < pages) {
-      ++page;
-    } else if (extended && key == ScanPgUp && page > 0) {
-      --page;
+    if (extended && key == ScanPgDn) {
+      page = std::min(page + 1, pages - 1);
+    } else if (extended && key == ScanPgUp) {
+      page = std::max(page - 1, 0);
     } else {
       break;
     }

@@ -30,16 +30,17 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
 }
 
+# build PRESET [TARGET]: the whole preset, or only TARGET and what it needs.
 build() {
   local preset=$1
   scripts/configure.sh "$preset"
-  cmake --build --preset "$preset"
+  cmake --build --preset "$preset" ${2:+--target "$2"}
 }
 
 case "${1:-}" in
   run)
     install_packages
-    build default
+    build default kestrel
     cd sample
     exec "$here/build/default/kestrel"
     ;;

@@ -1,11 +1,17 @@
 // Placing calls: the eight places around a marker, obstacles and the frame,
-// and on a dense chart no label over another or over a marker.
+// and on the sample's charts the share placed, with no label or hop number
+// over another or over a marker.
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "chart/labels.h"
 #include "chart/scene.h"
 #include "chart_fixture.h"
 #include "digidb/digis.h"
+#include "digidb/route.h"
+#include "digidb/typedcall.h"
+#include "geo/views.h"
 
 namespace kestrel::test {
 namespace {
@@ -63,34 +69,67 @@ TEST(ChartLabelPlacementTest, EarlierLabelsWinAndTheModesDecideWhatIsLeftOut) {
 
 using ChartLabelsTest = ChartTest;
 
-TEST_F(ChartLabelsTest, OnTheDenseEuropeChartNoLabelMeetsAnotherOrAMarker) {
+Box BoxOf(const PlacedLabel& label) {
+  return {label.Left, label.Top, label.Right, label.Bottom};
+}
+
+// The sample's charts: the share of the calls in the area that got a place
+// (counted from the boxes the chart reports), and no call or hop number on
+// another or on a marker. The calls that meet no room beside their markers
+// are written smaller or at a leader.
+TEST_F(ChartLabelsTest, TheSampleChartsPlaceTheirCallsWithoutOverlap) {
   LoadSample();
-  for (Paper paper : {Paper::A4, Paper::A2}) {
+  struct Case {
+    const char* what;
+    Paper paper;
+    char view;
+    const char* from;
+    const char* to;
+    double least_share;
+  };
+  const Case cases[] = {
+      {"A4 Europe", Paper::A4, '0', nullptr, nullptr, 0.85},
+      {"A2 Europe", Paper::A2, '0', nullptr, nullptr, 0.85},
+      {"A3 Germany, DB0FLE to DB0ZIT without DB0HAM", Paper::A3, '1', "DB0FLE", "DB0ZIT", 1.0},
+      {"A4 Europe, F6KMO to EA1RAG", Paper::A4, '0', "F6KMO", "EA1RAG", 0.85},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     ChartRequest request = Request();
-    request.Paper = paper;
+    request.Paper = c.paper;
+    request.Area = WindowOf(ViewRowForKey(c.view));
+    if (c.from != nullptr) {
+      request.OutOfService.Digis.assign(Net().DigiCount + 1, false);
+      request.OutOfService.Digis[LookUpCall(Net(), "DB0HAM").Digi] = true;
+      request.Route =
+          FindRoute(Net(), static_cast<std::int16_t>(LookUpCall(Net(), c.from).Digi),
+                    static_cast<std::int16_t>(LookUpCall(Net(), c.to).Digi), &request.OutOfService);
+      ASSERT_GT(request.Route.size(), 10u);
+    }
     ChartContents contents;
-    Write(request, "europe.pdf", contents);
+    Write(request, "chart.pdf", contents);
     const ChartScene scene =
         BuildScene(request, LayOutPage(request.Paper, request.Landscape, request.Area));
-    ASSERT_GT(contents.Labels.size(), 100u);
-    for (std::size_t i = 0; i < contents.Labels.size(); ++i) {
-      const PlacedLabel& a = contents.Labels[i];
-      const Box box{a.Left, a.Top, a.Right, a.Bottom};
-      EXPECT_TRUE(box.Inside(scene.Projection.Frame)) << a.Text;
-      for (std::size_t j = i + 1; j < contents.Labels.size(); ++j) {
-        const PlacedLabel& b = contents.Labels[j];
-        EXPECT_FALSE(box.Overlaps({b.Left, b.Top, b.Right, b.Bottom}))
-            << a.Text << " meets " << b.Text;
-      }
+
+    std::set<int> placed;
+    for (const PlacedLabel& label : contents.Labels) placed.insert(label.Digi);
+    EXPECT_EQ(placed.size(), contents.Labels.size());
+    EXPECT_GE(static_cast<double>(placed.size()), c.least_share * scene.Shown.size())
+        << placed.size() << " of " << scene.Shown.size();
+    EXPECT_EQ(contents.HopNumbers.size(), request.Route.empty() ? 0 : request.Route.size() - 1);
+
+    std::vector<PlacedLabel> boxes = contents.Labels;
+    boxes.insert(boxes.end(), contents.HopNumbers.begin(), contents.HopNumbers.end());
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      const Box box = BoxOf(boxes[i]);
+      EXPECT_TRUE(box.Inside(scene.Projection.Frame)) << boxes[i].Text;
+      for (std::size_t j = i + 1; j < boxes.size(); ++j)
+        EXPECT_FALSE(box.Overlaps(BoxOf(boxes[j]))) << boxes[i].Text << " meets " << boxes[j].Text;
       for (int n : scene.Shown) {
         const Point at = scene.Projection.At(Net().Digis[n].Lon, Net().Digis[n].Lat);
         EXPECT_FALSE(box.Overlaps(Around(at.X, at.Y, scene.MarkerRadius)))
-            << a.Text << " lies over the marker of " << Net().Digis[n].Call;
+            << boxes[i].Text << " lies over the marker of " << Net().Digis[n].Call;
       }
-    }
-    // More paper, more room: the A2 chart writes more of the calls.
-    if (paper == Paper::A2) {
-      EXPECT_GT(contents.Labels.size(), 300u);
     }
   }
 }

@@ -2,8 +2,9 @@
 // order and the same length, with and without digipeaters out of service.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,42 +20,59 @@ struct TableRoute {
   std::string TotalKm;
 };
 
-// The PDF's text in the panel's columns, one column after the other.
-std::string PanelText(const std::string& pdf, const PageLayout& page) {
-  const auto whole = [](double v) { return std::to_string(static_cast<int>(v)); };
-  std::string text;
-  for (double left = page.Panel.Left; left < page.Panel.Right;
-       left += page.PanelColumnWidth + page.PanelColumnGap) {
-    const RunResult column =
-        RunProgram("/usr/bin/env",
-                   {"pdftotext", "-layout", "-x", whole(left), "-y", whole(page.Panel.Top), "-W",
-                    whole(page.PanelColumnWidth + 1), "-H", whole(page.Panel.Height()), pdf, "-"},
-                   ".");
-    EXPECT_EQ(column.status, 0) << column.err;
-    text += column.out;
+// A word of the PDF with its box in points, as pdftotext -bbox gives it.
+struct Word {
+  double Left, Top;
+  std::string Text;
+};
+
+// The words of the PDF that stand in the panel.
+std::vector<Word> PanelWords(const std::string& pdf, const PageLayout& page) {
+  const RunResult run = RunProgram("/usr/bin/env", {"pdftotext", "-bbox", pdf, "-"}, ".");
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::vector<Word> words;
+  const std::regex word(
+      R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="[0-9.]+">([^<]*)</word>)re");
+  for (std::sregex_iterator it(run.out.begin(), run.out.end(), word), end; it != end; ++it) {
+    const Word w{std::stod((*it)[1]), std::stod((*it)[2]), (*it)[3]};
+    if (w.Left >= page.Panel.Left - 1 && w.Top >= page.Panel.Top - 1) words.push_back(w);
   }
-  return text;
+  return words;
 }
 
-// The route table of the chart's panel.
+// The route table of the chart's panel: the calls under each "Call" heading
+// down to the total, the groups from left to right, and the total's km.
 TableRoute ChartRoute(const std::string& pdf, const PageLayout& page) {
+  const std::vector<Word> words = PanelWords(pdf, page);
   TableRoute route;
-  std::istringstream lines(PanelText(pdf, page));
-  bool in_table = false;
-  for (std::string line; std::getline(lines, line);) {
-    std::istringstream words(line);
-    std::vector<std::string> w;
-    for (std::string word; words >> word;) w.push_back(word);
-    if (w.empty()) continue;
-    if (w[0] == "Hop" && w.size() > 1 && w[1] == "Call") {
-      in_table = true;
-    } else if (in_table && w[0] == "Total") {
-      route.TotalKm = w.back();
-      break;
-    } else if (in_table && w[0] != "\f") {
-      const bool numbered = std::regex_match(w[0], std::regex("[0-9]+"));
-      route.Calls.push_back(numbered ? w.at(1) : w[0]);
+  auto total =
+      std::find_if(words.begin(), words.end(), [](const Word& w) { return w.Text == "Total"; });
+  if (total == words.end()) return route;
+  std::vector<Word> headings;
+  for (const Word& w : words) {
+    if (w.Text == "Call" && w.Top < total->Top) headings.push_back(w);
+  }
+  std::sort(headings.begin(), headings.end(),
+            [](const Word& a, const Word& b) { return a.Left < b.Left; });
+  for (const Word& heading : headings) {
+    std::vector<Word> column;
+    for (const Word& w : words) {
+      if (std::abs(w.Left - heading.Left) < 0.5 && w.Top > heading.Top + 1 &&
+          w.Top < total->Top - 1)
+        column.push_back(w);
     }
+    std::sort(column.begin(), column.end(),
+              [](const Word& a, const Word& b) { return a.Top < b.Top; });
+    for (const Word& w : column) route.Calls.push_back(w.Text);
+  }
+  std::vector<Word> total_line;
+  for (const Word& w : words) {
+    if (std::abs(w.Top - total->Top) < 0.5) total_line.push_back(w);
+  }
+  std::sort(total_line.begin(), total_line.end(),
+            [](const Word& a, const Word& b) { return a.Left < b.Left; });
+  for (std::size_t i = 1; i < total_line.size(); ++i) {
+    if (total_line[i].Text == "km") route.TotalKm = total_line[i - 1].Text;
   }
   return route;
 }
@@ -103,7 +121,7 @@ TEST(ChartRouteTest, TheRouteDrawnIsTheRouteOfTheRouteTool) {
   }
 }
 
-TEST(ChartRouteTest, ATableWithoutRoomListsTheFirstHopsTheDestinationAndTheTotal) {
+TEST(ChartRouteTest, A46HopTableBesideTheMapListsEveryHop) {
   TempDir dir;
   ASSERT_TRUE(CopySampleDigimap(dir.Path()));
   // 46 hops beside the map of an A4 sheet on its side.
@@ -118,16 +136,8 @@ TEST(ChartRouteTest, ATableWithoutRoomListsTheFirstHopsTheDestinationAndTheTotal
   const TableRoute charted =
       ChartRoute(dir.File("r.pdf"), LayOutPage(Paper::A4, true, WindowOf(ViewRowForKey('0'))));
   ASSERT_EQ(expected.Calls.size(), 47u);
-  ASSERT_GT(charted.Calls.size(), 5u);
-  const std::size_t listed = charted.Calls.size() - 2;  // before the note and the destination
-  EXPECT_EQ(std::vector<std::string>(charted.Calls.begin(), charted.Calls.begin() + listed),
-            std::vector<std::string>(expected.Calls.begin(), expected.Calls.begin() + listed));
-  EXPECT_EQ(charted.Calls[listed], "\u2026");
-  EXPECT_EQ(charted.Calls.back(), "DB0BEG");
+  EXPECT_EQ(charted.Calls, expected.Calls);
   EXPECT_EQ(charted.TotalKm, expected.TotalKm);
-  EXPECT_NE(PanelText(dir.File("r.pdf"), LayOutPage(Paper::A4, true, WindowOf(ViewRowForKey('0'))))
-                .find(std::to_string(47 - 1 - listed) + " hops not listed for lack of room"),
-            std::string::npos);
 }
 
 }  // namespace

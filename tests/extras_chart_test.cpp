@@ -7,7 +7,9 @@
 #include <regex>
 
 #include "extras_fixture.h"
+#include "geo/views.h"
 #include "machine/graphics.h"
+#include "map/view.h"
 #include "queries/printchart.h"
 #include "screen/layout.h"
 
@@ -57,6 +59,28 @@ TEST_F(PrintChartTest, WritesTheRouteAndNamesTheFile) {
     EXPECT_NE(std::string::npos, text.out.find(call)) << call;
   }
   EXPECT_NE(std::string::npos, text.out.find("Out of service"));
+}
+
+// The sheet's orientation follows the view's shape: Germany is taller than
+// wide, Europe wider than tall.
+TEST_F(PrintChartTest, TheSheetStandsAsTheViewFits) {
+  const struct {
+    char key;
+    const char* size;
+  } views[] = {{'1', "595.276 x 841.89 pts"}, {'0', "841.89 x 595.276 pts"}};
+  for (const auto& view : views) {
+    SCOPED_TRACE(view.key);
+    SetView(ViewRowForKey(view.key));
+    for (const std::string& name : ChartsIn(Folder().Path()))
+      std::filesystem::remove(Folder().File(name));
+    PrintChart();
+    const std::vector<std::string> charts = ChartsIn(Folder().Path());
+    ASSERT_EQ(1u, charts.size());
+    const RunResult info = RunProgram("/usr/bin/pdfinfo", {charts[0]}, Folder().Path());
+    ASSERT_EQ(0, info.status) << info.err;
+    EXPECT_TRUE(std::regex_search(info.out, std::regex("Page size: +" + std::string(view.size))))
+        << info.out;
+  }
 }
 
 TEST_F(PrintChartTest, AnEarlierChartOfTheSameSecondIsKept) {

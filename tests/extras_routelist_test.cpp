@@ -1,6 +1,7 @@
 // F8 with --extras: the last route as a table over the map, paged, and the
 // map put back pixel for pixel; the plain answer when there is no route yet.
 #include <cstdio>
+#include <utility>
 
 #include "app/extras.h"
 #include "queries/routelist.h"
@@ -30,25 +31,29 @@ std::string Chain() {
 TEST(RouteList, PagesOverTheMapAndPutsItBackExactly) {
   TempDir dir;
   ASSERT_TRUE(WriteFileBytes(dir.File("digimap.dat"), Chain()));
-  // F8 by a click on its panel line; PgUp on the first page and PgDn on the
-  // last are keys like any other and return to the map.
+  // F8 by a click on its panel line. PgUp on the first page and PgDn on the
+  // last keep the page shown; Esc, and a second time Enter, put the map back.
   const RunResult run =
       RunHeadless(dir.Path(),
                   "key Enter\nkey F2\nkey F6\ntype k01\nkey Enter\ntype k45\nkey Enter\n"
-                  "shot before.png\nclick 520 123\nshot page1.png\nkey PgDn\nshot page2.png\n"
-                  "key PgUp\nshot page1_again.png\nkey PgUp\nshot after_pgup.png\n"
-                  "key F8\nkey PgDn\nkey PgDn\nshot after_last.png\nkey F10\n",
+                  "shot before.png\nclick 520 123\nshot page1.png\nkey PgUp\nshot first_pgup.png\n"
+                  "key PgDn\nshot page2.png\nkey PgDn\nshot last_pgdn.png\nkey PgUp\n"
+                  "shot page1_again.png\nkey Esc\nshot after_esc.png\n"
+                  "key F8\nkey PgDn\nkey PgDn\nkey Enter\nshot after_enter.png\nkey F10\n",
                   {"--extras"});
   ASSERT_EQ(0, run.status) << run.err;
   const IndexedImage before = ReadIndexedPng(dir.File("before.png"));
   ASSERT_TRUE(before.ok);
   EXPECT_TRUE(MatchesReferenceImage("extras_routelist_1", ReadIndexedPng(dir.File("page1.png"))));
   EXPECT_TRUE(MatchesReferenceImage("extras_routelist_2", ReadIndexedPng(dir.File("page2.png"))));
-  EXPECT_EQ(ReadIndexedPng(dir.File("page1.png")).pixels,
-            ReadIndexedPng(dir.File("page1_again.png")).pixels);
-  for (const char* after : {"after_pgup.png", "after_last.png"}) {
-    SCOPED_TRACE(after);
-    EXPECT_EQ(before.pixels, ReadIndexedPng(dir.File(after)).pixels);
+  const std::pair<const char*, const char*> same[] = {{"page1.png", "first_pgup.png"},
+                                                      {"page1.png", "page1_again.png"},
+                                                      {"page2.png", "last_pgdn.png"},
+                                                      {"before.png", "after_esc.png"},
+                                                      {"before.png", "after_enter.png"}};
+  for (const auto& [expected, shot] : same) {
+    SCOPED_TRACE(shot);
+    EXPECT_EQ(ReadIndexedPng(dir.File(expected)).pixels, ReadIndexedPng(dir.File(shot)).pixels);
   }
 }
 
