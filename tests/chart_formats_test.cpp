@@ -79,7 +79,9 @@ TEST_F(ChartFormatsTest, SvgMarkerOutlinesHaveTheirKindsShape) {
   const struct {
     KindClass kind;
     int lines, curves;
-  } shapes[] = {{KindClass::TheNet, 0, 4}, {KindClass::FlexNet, 3, 0}, {KindClass::BBS, 2, 0},
+  } shapes[] = {{KindClass::TheNet, 0, 4},
+                {KindClass::FlexNet, 3, 0},
+                {KindClass::BBS, 2, 0},
                 {KindClass::Other, 3, 0}};
   for (const auto& shape : shapes) {
     int outlines = 0;

@@ -124,7 +124,7 @@ TEST_F(ExportKmlTest, StyleColoursAreTheMapsPaletteInKmlsOrder) {
   // The map's colour numbers: TheNet and FlexNet light red, BBS light green,
   // other kinds light cyan; the links yellow.
   const std::map<std::string, int> colour_of = {
-      {"kind-0", 11}, {"kind-1", 12}, {"kind-2", 10}, {"kind-3", 12}, {"kind-4", 11},
+      {"kind-0", 11}, {"kind-1", 12}, {"kind-2", 10}, {"kind-3", 12},     {"kind-4", 11},
       {"kind-6", 11}, {"kind-7", 12}, {"kind-8", 10}, {"kind-other", 11}, {"link", 14}};
   std::set<std::string> seen;
   for (const Row& row : test::PythonRows(StyleColours, r.out)) {
