@@ -68,6 +68,34 @@ TEST_F(ChartFormatsTest, SvgHoldsOneMarkerPerDigipeaterInTheAreaAndOnePathPerLin
   EXPECT_EQ(contents.OneSidedLinks, 3);
 }
 
+TEST_F(ChartFormatsTest, SvgMarkerOutlinesHaveTheirKindsShape) {
+  LoadList(FourKinds);
+  ChartRequest request = Request();
+  request.Area = {6.0L, 12.0L, 50.0L, 54.0L};
+  ChartContents contents;
+  const std::vector<SvgPath> paths = ReadSvgPaths(Write(request, "chart.svg", contents));
+  // A circle is curves only; a square and a diamond four straight sides, a
+  // triangle three (the last side closes the path).
+  const struct {
+    KindClass kind;
+    int lines, curves;
+  } shapes[] = {{KindClass::TheNet, 0, 4},
+                {KindClass::FlexNet, 3, 0},
+                {KindClass::BBS, 2, 0},
+                {KindClass::Other, 3, 0}};
+  for (const auto& shape : shapes) {
+    int outlines = 0;
+    for (const SvgPath& p : paths) {
+      if (!p.Filled || !SameColour(p, KindColour(shape.kind))) continue;
+      ++outlines;
+      EXPECT_EQ(p.Lines, shape.lines) << KindClassName(shape.kind);
+      EXPECT_EQ(p.Curves > 0, shape.curves > 0) << KindClassName(shape.kind);
+    }
+    // One on the map, one in the legend.
+    EXPECT_EQ(outlines, 2) << KindClassName(shape.kind);
+  }
+}
+
 TEST_F(ChartFormatsTest, SvgOfTheSampleAgreesWithWhatTheChartSaysItDrew) {
   LoadSample();
   ChartContents contents;

@@ -3,6 +3,7 @@
 // over another or over a marker.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "chart/labels.h"
@@ -132,6 +133,39 @@ TEST_F(ChartLabelsTest, TheSampleChartsPlaceTheirCallsWithoutOverlap) {
       }
     }
   }
+}
+
+// How far apart two boxes stand: the wider of their gaps across and down,
+// negative when they overlap.
+double Apart(const Box& a, const Box& b) {
+  return std::max(std::max(b.Left - a.Right, a.Left - b.Right),
+                  std::max(b.Top - a.Bottom, a.Top - b.Bottom));
+}
+
+TEST_F(ChartLabelsTest, PlacedLabelsKeepAMarginFromEachOtherAndFromMarkers) {
+  LoadSample();
+  const ChartRequest request = Request();
+  ChartContents contents;
+  Write(request, "europe.pdf", contents);
+  const ChartScene scene =
+      BuildScene(request, LayOutPage(request.Paper, request.Landscape, request.Area));
+  ASSERT_GT(contents.Labels.size(), 100u);
+  // Not touching: half a point at least, on A4.
+  constexpr double Margin = 0.5;
+  double closest = 1e9;
+  for (std::size_t i = 0; i < contents.Labels.size(); ++i) {
+    const PlacedLabel& a = contents.Labels[i];
+    const Box box{a.Left, a.Top, a.Right, a.Bottom};
+    for (std::size_t j = i + 1; j < contents.Labels.size(); ++j) {
+      const PlacedLabel& b = contents.Labels[j];
+      closest = std::min(closest, Apart(box, {b.Left, b.Top, b.Right, b.Bottom}));
+    }
+    for (int n : scene.Shown) {
+      const Point at = scene.Projection.At(Net().Digis[n].Lon, Net().Digis[n].Lat);
+      closest = std::min(closest, Apart(box, Around(at.X, at.Y, scene.MarkerRadius)));
+    }
+  }
+  EXPECT_GE(closest, Margin);
 }
 
 TEST_F(ChartLabelsTest, AllWritesEveryCallAndNoneWritesNone) {

@@ -49,6 +49,23 @@ TEST(ChartToolTest, WritesTheChartAndSaysWhatItHolds) {
   EXPECT_EQ(around.out, "near.svg: 1 digipeater, 1 link, 1 call written\n");
 }
 
+TEST(ChartToolTest, AroundTakesTheRadiusInKmEachWayAt52North) {
+  // DB0M at 10.0417 E, 52.0208 N. 100 km are 100 / 111.195 = 0.899 degrees of
+  // latitude and, at 52 N, 0.899 / cos 52 = 1.461 degrees of longitude.
+  TempDir dir;
+  ASSERT_TRUE(WriteFileBytes(dir.File("digimap.dat"),
+                             DigiLine("DB0M", "JO52AA", "") +
+                                 DigiLine("DB0E", "JO52PA", "") +   // 1.250 E of it: in
+                                 DigiLine("DB0W", "JO42JA", "") +   // 1.250 W: in
+                                 DigiLine("DB0N", "JO52AU", "") +   // 0.833 N: in
+                                 DigiLine("DB0F", "JO52UA", "") +   // 1.667 E: out
+                                 DigiLine("DB0V", "JO42CA", "") +   // 1.833 W: out
+                                 DigiLine("DB0O", "JO53AA", "")));  // 1.000 N: out
+  const RunResult r = Chart(dir, {"--around", "DB0M", "-o", "near.svg"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("near.svg: 4 digipeaters,", 0), 0u) << r.out;
+}
+
 TEST(ChartToolTest, ATitleOfOtherBytesThanUtf8StillDraws) {
   TempDir dir;
   ASSERT_TRUE(WriteFileBytes(dir.File("digimap.dat"), TwoIslands));

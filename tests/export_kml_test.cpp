@@ -3,6 +3,7 @@
 // what the program's own loader and link builder hold.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "digidb/digis.h"
 #include "digidb/links.h"
 #include "digidb_fixture.h"
+#include "machine/palette.h"
 #include "python_rows.h"
 #include "test_support.h"
 
@@ -104,6 +106,41 @@ TEST_F(ExportKmlTest, SampleHasAFolderPerKindAndBandAPlacemarkPerDigipeaterAndAL
     EXPECT_NEAR(std::stod(row[4].substr(comma + 1)), static_cast<double>(Net().Digis[n].Lat), 5e-7);
   }
   EXPECT_EQ(numbers.size(), static_cast<std::size_t>(Net().DigiCount));
+}
+
+// "style-id colour" per icon and line style of the KML file argv[1].
+constexpr const char* StyleColours = R"(
+import sys, xml.etree.ElementTree as ET
+ns = '{http://www.opengis.net/kml/2.2}'
+for s in ET.parse(sys.argv[1]).getroot().iter(ns + 'Style'):
+    for c in s.iter(ns + 'color'):
+        print(s.get('id') + '\t' + c.text)
+)";
+
+TEST_F(ExportKmlTest, StyleColoursAreTheMapsPaletteInKmlsOrder) {
+  ASSERT_TRUE(test::CopySampleDigimap(dir_.Path()));
+  const test::RunResult r = test::RunProgram(KESTREL_EXPORT_EXE, {"--kml"}, dir_.Path());
+  ASSERT_EQ(r.status, 0) << r.err;
+  // The map's colour numbers: TheNet and FlexNet light red, BBS light green,
+  // other kinds light cyan; the links yellow.
+  const std::map<std::string, int> colour_of = {
+      {"kind-0", 11}, {"kind-1", 12}, {"kind-2", 10}, {"kind-3", 12},     {"kind-4", 11},
+      {"kind-6", 11}, {"kind-7", 12}, {"kind-8", 10}, {"kind-other", 11}, {"link", 14}};
+  std::set<std::string> seen;
+  for (const Row& row : test::PythonRows(StyleColours, r.out)) {
+    ASSERT_EQ(row.size(), 2u);
+    ASSERT_TRUE(colour_of.contains(row[0])) << row[0];
+    seen.insert(row[0]);
+    // aabbggrr: opaque, blue first, red last.
+    const std::string& kml = row[1];
+    ASSERT_EQ(kml.size(), 8u) << kml;
+    const PaletteRgb& rgb = StandardPalette[colour_of.at(row[0])];
+    EXPECT_EQ(kml.substr(0, 2), "ff") << row[0];
+    EXPECT_EQ(std::stoi(kml.substr(2, 2), nullptr, 16), rgb.b) << row[0] << " " << kml;
+    EXPECT_EQ(std::stoi(kml.substr(4, 2), nullptr, 16), rgb.g) << row[0] << " " << kml;
+    EXPECT_EQ(std::stoi(kml.substr(6, 2), nullptr, 16), rgb.r) << row[0] << " " << kml;
+  }
+  EXPECT_EQ(seen.size(), colour_of.size());
 }
 
 TEST_F(ExportKmlTest, TextsAreEscapedAndOddEntriesFindTheirFolders) {

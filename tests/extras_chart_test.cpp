@@ -2,6 +2,7 @@
 // folder, with the route and the digipeaters out of service, and the answers
 // when it cannot be written.
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <regex>
@@ -40,6 +41,33 @@ class PrintChartTest : public ExtrasScreen {
     EXPECT_EQ(FontTextMask(0, y, right, y + 7, y, {{1, prefix}}), TextMask(0, y, right, y + 7));
   }
 };
+
+TEST(PrintChartName, TheNameIsTheLocalTimeOfTheTimeZone) {
+  const char* was = std::getenv("TZ");
+  const std::string saved = was ? was : "";
+  const struct {
+    const char* zone;
+    std::time_t when;
+    const char* name;
+  } cases[] = {
+      {"UTC0", 0, "kestrel-19700101-000000.pdf"},
+      {"CET-1", 0, "kestrel-19700101-010000.pdf"},
+      {"EST5", 0, "kestrel-19691231-190000.pdf"},
+      // 2026-07-01 12:00:00 UTC, summer time in Berlin.
+      {"CET-1CEST,M3.5.0,M10.5.0/3", 1782907200, "kestrel-20260701-140000.pdf"},
+  };
+  for (const auto& c : cases) {
+    setenv("TZ", c.zone, 1);
+    tzset();
+    EXPECT_EQ(ChartFileName(c.when), c.name) << c.zone;
+  }
+  if (was) {
+    setenv("TZ", saved.c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
+}
 
 TEST_F(PrintChartTest, WritesTheRouteAndNamesTheFile) {
   ToggleService("DB0X");

@@ -4,6 +4,10 @@
 #include <utility>
 
 #include "app/extras.h"
+#include "machine/graphics.h"
+#include "machine/keyboard.h"
+#include "machine/scancodes.h"
+#include "queries/lastroute.h"
 #include "queries/routelist.h"
 #include "query_fixture.h"
 #include "reference_image.h"
@@ -63,6 +67,19 @@ TEST_F(RouteListTest, NoRouteYetIsSaidOnTheStatusLine) {
   LoadNetwork(Chain());
   ShowRouteList();
   ExpectStatusLine({{1, "Keine Route: zuerst F6=Autorouting"}});
+}
+
+TEST_F(RouteListTest, TheDrawingColourIsTheCallersAgainAfterwards) {
+  LoadNetwork(Chain());
+  LastRoute.clear();
+  for (std::int16_t n = 1; n <= 45; ++n) LastRoute.push_back(n);
+  for (const std::vector<std::uint8_t>& keys :
+       {std::vector<std::uint8_t>{27}, std::vector<std::uint8_t>{0, ScanPgDn, 27}}) {
+    SetColor(5);
+    for (std::uint8_t key : keys) PushKeyCode(key);
+    ShowRouteList();
+    EXPECT_EQ(GetColor(), 5) << keys.size() << " keys";
+  }
 }
 
 }  // namespace

@@ -76,6 +76,25 @@ TEST_F(OutOfServiceTest, NoConnectionSaysHowManyAreOutWhenTheyStandInTheWay) {
   }
 }
 
+TEST_F(OutOfServiceTest, TheLastDigipeaterOfTheListIsCounted) {
+  ToggleService("DB0I");  // line 7, the last
+  ExpectStatusLine({{1, "DB0I" + Out + " - 1 Digipeater" + Out}});
+  EXPECT_EQ((std::vector<std::int16_t>{7}), DigisOutOfService());
+  EXPECT_TRUE(CrossedOut(7));
+}
+
+TEST_F(OutOfServiceTest, ACallListedTwiceGoesOutAndBackOnBothLines) {
+  LoadNetwork(ExtrasNetwork + DigiLine("DB0X", "JO40MM", ""));  // DB0X on lines 2 and 8
+  ToggleService("DB0X");
+  ExpectStatusLine({{1, "DB0X" + Out + " - 2 Digipeater" + Out}});
+  EXPECT_EQ((std::vector<std::int16_t>{2, 8}), DigisOutOfService());
+  EXPECT_TRUE(CrossedOut(2));
+  EXPECT_TRUE(CrossedOut(8));
+  ToggleService("DB0X");
+  ExpectStatusLine({{1, "DB0X wieder in Betrieb - 0 Digipeater" + Out}});
+  EXPECT_TRUE(DigisOutOfService().empty());
+}
+
 TEST_F(OutOfServiceTest, SecondTimePutsBackAndTheCrossGoes) {
   ToggleService("DB0X");
   ToggleService("DB0X");

@@ -138,6 +138,59 @@ TEST_F(ImportTest, EveryRowThatCannotBeWrittenIsNamedAndNothingIsWritten) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"sheet.csv"}));
 }
 
+TEST_F(ImportTest, EveryHeaderSpellingReadsItsColumn) {
+  // One row placed by its locator, one by its position; each spelling in
+  // turn takes the place of its column's first name, in another case.
+  const std::string header =
+      "call,locator,latitude,longitude,kind,class,frequency,links,description,extra";
+  const std::string rows =
+      "DB0A,JO62QM,,,3,TheNet,438.300,DB0B,Berlin,12\r\n"
+      "DB0B,,52.520833,13.375,2,BBS,144.800,DB0A,Mitte,\r\n";
+  ASSERT_EQ(Import(header + "\r\n" + rows).status, 0);
+  const std::string expected = test::ReadFileBytes(dir_.File("digimap.dat"));
+  ASSERT_EQ(expected, Lines({"DB0A    JO62QM   3  438.300  12 (DB0B),Berlin",
+                             "DB0B    JO62QM   2  144.800     (DB0A),Mitte"}));
+  const struct {
+    const char* name;
+    const char* spelling;
+  } aliases[] = {
+      {"call", "CallSign"},  {"call", "CALL"},         {"locator", "Locator"},
+      {"latitude", "LAT"},   {"latitude", "Latitude"}, {"longitude", "Lon"},
+      {"longitude", "LNG"},  {"kind", "Kind"},         {"class", "CLASS"},
+      {"frequency", "Freq"}, {"links", "Links"},       {"description", "DESCRIPTION"},
+      {"extra", "Extra"},
+  };
+  for (const auto& alias : aliases) {
+    std::string spelled = header;
+    spelled.replace(spelled.find(alias.name), std::string(alias.name).size(), alias.spelling);
+    std::filesystem::remove(dir_.File("digimap.dat"));
+    const test::RunResult r = Import(" " + spelled + "\r\n" + rows);
+    EXPECT_EQ(r.status, 0) << spelled << "\n" << r.err;
+    EXPECT_EQ(r.err, "") << spelled;
+    EXPECT_EQ(test::ReadFileBytes(dir_.File("digimap.dat")), expected) << spelled;
+  }
+}
+
+TEST_F(ImportTest, ALocatorMustNameThePositionsSubSquareInAnyCase) {
+  // 52.52 N, 13.375 E lies in JO62QM; JO62QN is the sub-square north of it.
+  const struct {
+    const char* locator;
+    bool agrees;
+  } cases[] = {{"JO62QM", true},  {"jo62qm", true},  {"Jo62qM", true},
+               {"JO62QN", false}, {"jo62qn", false}, {"JO62PM", false}};
+  for (const auto& c : cases) {
+    std::filesystem::remove(dir_.File("digimap.dat"));
+    const test::RunResult r =
+        Import(std::string(Header) + "DB0A," + c.locator + ",52.52,13.375,3,,438.300,,x,\r\n");
+    const std::string disagreement =
+        std::string("locator ") + c.locator +
+        " does not hold latitude 52.52, longitude 13.375 (they lie in JO62QM)";
+    EXPECT_EQ(r.status, c.agrees ? 0 : 2) << c.locator << "\n" << r.err;
+    EXPECT_EQ(r.err.find(disagreement) != std::string::npos, !c.agrees) << c.locator << "\n"
+                                                                        << r.err;
+  }
+}
+
 TEST_F(ImportTest, AnExistingListIsReplacedOnlyWithForceAndKeepsItsPermissions) {
   const std::string sheet = std::string(Header) + "DB0AAA,JO62QM,,,3,,438.300,,x,1\r\n";
   ASSERT_TRUE(test::WriteFileBytes(dir_.File("digimap.dat"), "old\r\n"));

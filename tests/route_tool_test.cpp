@@ -78,6 +78,22 @@ TEST(RouteToolTest, GeoJsonHasOneLineStringPerHop) {
   EXPECT_EQ(r.out.rfind("{\"type\":\"FeatureCollection\",\"features\":[", 0), 0u);
 }
 
+TEST(RouteToolTest, GeoJsonCoordinatesAreLongitudeThenLatitude) {
+  // JJ00MA is the sub-square centre 1.041667 E, 0.020833 N; JJ00MM lies
+  // half a degree north of it.
+  const RunResult r = RouteTool(Corners, {"--geojson", "DB0A", "DB0B"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::smatch first;
+  ASSERT_TRUE(std::regex_search(
+      r.out, first,
+      std::regex("\"coordinates\":\\[\\[([-0-9.]+),([-0-9.]+)\\],\\[([-0-9.]+),([-0-9.]+)\\]\\]")))
+      << r.out;
+  EXPECT_NEAR(std::stod(first[1]), 1.041667, 1e-6);
+  EXPECT_NEAR(std::stod(first[2]), 0.020833, 1e-6);
+  EXPECT_NEAR(std::stod(first[3]), 1.041667, 1e-6);
+  EXPECT_NEAR(std::stod(first[4]), 0.520833, 1e-6);
+}
+
 // Two ways from S to T: the short one over M, the long one over L1, L2.
 const std::string TwoWays = DigiLine("DB0S", "JO40AA", "DB0M,DB0L1") +  // 1
                             DigiLine("DB0M", "JO41AA", "DB0T") +        // 2
