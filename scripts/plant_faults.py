@@ -18,6 +18,7 @@ Not part of the test command: a full run takes a few minutes. The exit status
 is 0 when every fault was caught by its named test (or, for a fault without
 one, by any test).
 """
+import argparse
 import fnmatch
 import os
 import re
@@ -136,7 +137,7 @@ TOOL_FAULTS = [
      '         JsonNumber(static_cast<double>(net.Digis[n].Lon), 6)',
      "RouteToolTest.GeoJsonCoordinatesAreLongitudeThenLatitude"),
     ("labels placed without their padding", "chart/network.cpp",
-     "scene.Request->Labels, 0.8 * scene.Scale);", "scene.Request->Labels, 0.0);",
+     "const double padding = 0.5 * scene.Scale;", "const double padding = 0.0;",
      "ChartLabelsTest.PlacedLabelsKeepAMarginFromEachOtherAndFromMarkers"),
 ]
 
@@ -301,24 +302,21 @@ def check_texts(root, faults):
 
 
 def main():
-    args = sys.argv[1:]
-    def take(option):
-        if option not in args:
-            return None
-        at = args.index(option)
-        value = args[at + 1]
-        del args[at:at + 2]
-        return value
-    chosen, only = take("--set"), take("--only")
-    if chosen is not None and chosen not in SETS:
-        sys.exit(f"--set takes one of {', '.join(SETS)}")
-    faults = [f for name, table in SETS.items() if chosen in (None, name) for f in table
-              if only is None or only in f[0]]
-    if "--check" in args:
+    parser = argparse.ArgumentParser(
+        description="Plants small faults one at a time in a scratch copy and reports which the tests catch.")
+    parser.add_argument("--set", choices=list(SETS), help="run one table of faults")
+    parser.add_argument("--only", metavar="TEXT", help="the faults whose description holds TEXT")
+    parser.add_argument("--check", action="store_true",
+                        help="only check that every fault's text is found once; build nothing")
+    parser.add_argument("scratch", nargs="?", help="the scratch folder (default: a fresh temporary one)")
+    options = parser.parse_args()
+    faults = [f for name, table in SETS.items() if options.set in (None, name) for f in table
+              if options.only is None or options.only in f[0]]
+    if options.check:
         check_texts(SOURCE, faults)
         print("every fault's text is found once")
         return
-    scratch = args[0] if args else tempfile.mkdtemp(prefix="kestrel-faults-")
+    scratch = options.scratch or tempfile.mkdtemp(prefix="kestrel-faults-")
     os.makedirs(scratch, exist_ok=True)
     copy_tree(scratch)
     check_texts(scratch, faults)
