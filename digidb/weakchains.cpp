@@ -67,15 +67,15 @@ std::vector<WeakChain> ChainWeakPoints(const std::vector<WeakPoint>& points) {
     WeakChain chain{{first}, FirstStops(points[first])};
     chained[first] = true;
     for (std::size_t last = first;;) {
-      // Only the children that cut off the most may continue the chain;
-      // the ranking puts them first.
-      const std::vector<std::size_t>& next_points = children[last];
-      const std::size_t most = next_points.empty() ? 0 : points[next_points.front()].CutOff.size();
-      const auto next = std::find_if(next_points.begin(), next_points.end(), [&](std::size_t c) {
-        return points[c].CutOff.size() == most && !chained[c] && Continues(points[last], points[c], chain.Stops);
-      });
-      if (next == next_points.end()) break;
-      last = *next;
+      // The chain runs on only where its way outward is plain: to the one
+      // child that cuts off more than every other (the ranking puts it
+      // first), when it lies next to the chain's end.
+      const std::vector<std::size_t>& next = children[last];
+      if (next.empty() || (next.size() > 1 && points[next[1]].CutOff.size() == points[next[0]].CutOff.size()) ||
+          !Continues(points[last], points[next[0]], chain.Stops)) {
+        break;
+      }
+      last = next[0];
       chained[last] = true;
       chain.Points.push_back(last);
     }

@@ -26,11 +26,11 @@ struct WeakChain {
 // chains, every point in exactly one, the chains in the order of their first
 // points. A point's parent is the point ranked nearest before it whose
 // cut-off digipeaters include all of its own. A point continues the chain
-// that ends with its parent when no other point of that parent cuts off more
-// and it lies next to the chain's far end: a link from the parent digipeater,
-// the far end of the parent link, or a link on from that far end that leads
-// to no digipeater of the chain. Of several such points the first ranked
-// continues it; the others start chains of their own.
+// that ends with its parent when it cuts off more than every other point of
+// that parent and lies next to the chain's far end: a link from the parent
+// digipeater, the far end of the parent link, or a link on from that far end
+// that leads to no digipeater of the chain. Every other point starts a chain
+// of its own.
 std::vector<WeakChain> ChainWeakPoints(const std::vector<WeakPoint>& points);
 
 }  // namespace kestrel

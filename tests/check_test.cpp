@@ -89,8 +89,10 @@ TEST(CheckTest, EachMistakeGivesItsLine) {
         Entry("DB0BBB", "JN58KI ", "(DB0AAA),x")},
        "digimap.dat:3: warning: link to DB0AAA matches 2 digipeaters (lines 1, 2): each of them "
        "gets a link", 0},
-      {"name matching nothing", {Entry("DB0AAA", "JN58SD ", "(DB0BBB,DB0XYZ),x"), B},
-       "digimap.dat:1: warning: link to DB0XYZ: no digipeater has this call", 0},
+      {"name matching nothing", {Entry("DB0AAA", "JN58SD ", "(DB0BBB,OK9XYZ),x"), B},
+       "digimap.dat:1: warning: link to OK9XYZ: no digipeater has this call", 0},
+      {"name close to calls", {Entry("DB0AAA", "JN58SD ", "(DB0BBB,db0rne-7),x"), B, Entry("DB0REN", "JN58SE ", "(),x")},
+       "digimap.dat:1: warning: link to db0rne-7: no digipeater has this call; did you mean DB0REN", 0},
       {"blank in an entry", {Entry("DB0AAA", "JN58SD ", "(DB0BBB, DB0XYZ),x"), B},
        "digimap.dat:1: warning: link entry \" DB0XYZ\" contains a blank: it matches no call", 0},
       {"empty entry", {Entry("DB0AAA", "JN58SD ", "(DB0BBB,,),x"), B},
@@ -125,7 +127,8 @@ TEST(CheckTest, EachMistakeGivesItsLine) {
       {"same call on three lines", {A, B, Entry("DB0AAA", "JN58SD ", "(DB0BBB),x"), Entry("DB0AAA", "JN58SD ", "(),x")},
        "digimap.dat:3: error: call DB0AAA is used on 3 lines: also on lines 1, 4", 1},
       {"entry repeated on a line", {Entry("DB0AAA", "JN58SD ", "(DB0BBB,DB0XYZ,DB0XYZ,DB0XYZ),x"), B},
-       "digimap.dat:1: warning: link to DB0XYZ: no digipeater has this call (3 times in the list)", 0},
+       "digimap.dat:1: warning: link to DB0XYZ: no digipeater has this call (3 times in the list); did you "
+       "mean DB0AAA, DB0BBB", 0},
       {"one side only, to a shared call",
        {Entry("DB0AAA", "JN58SD ", "(DB0XXX),x"), Entry("DB0XXX", "JO62QM ", "(),x"), Entry("DB0XXX", "JO62QN ", "(),x")},
        "digimap.dat:1: warning: DB0AAA links to 2 digipeaters called DB0XXX (lines 2, 3), but none of them lists "
