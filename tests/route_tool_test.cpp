@@ -314,6 +314,8 @@ TEST(RouteToolTest, BadInputIsSaidPlainlyWithStatusTwo) {
   } cases[] = {
       {"unknown call", Near, {"DB0XYY", "DB0ABC"},
        "kestrel-route: DB0XYY? no digipeater has this call; did you mean DB0XYZ, DB0XYA\n"},
+      {"two letters the wrong way round are one edit", Near, {"DB0XZY", "DB0ABC"},
+       "kestrel-route: DB0XZY? no digipeater has this call; did you mean DB0XYZ\n"},
       {"only the closest, three at most", ManyWays, {"DB0S", "DB0G"},
        "kestrel-route: DB0G? no digipeater has this call; did you mean DB0S, DB0A, DB0B\n"},
       {"unknown call to avoid", Near, {"--avoid", "db0ab", "DB0XYZ", "DB0XYA"},
