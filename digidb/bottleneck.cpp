@@ -21,7 +21,8 @@ bool IsMarked(const std::vector<bool>& marks, int index) {
 
 // The distinct usable links between two different digipeaters, as the
 // route search may take them from `from` to `to`.
-std::set<std::pair<int, int>> UsableLinks(const Network& net, int from, int to, const OutOfService& out) {
+std::set<std::pair<int, int>> UsableLinks(const Network& net, int from, int to,
+                                          const OutOfService& out) {
   auto usable = [&](int n) { return n == from || n == to || !IsMarked(out.Digis, n); };
   std::set<std::pair<int, int>> links;
   for (int k = 1; k <= net.LinkCount; ++k) {
@@ -89,8 +90,12 @@ class FlowNetwork {
   std::vector<Edge> edges_;  // each edge at an even index, its reverse behind it
 };
 
-int Entry(int n) { return 2 * n; }
-int Exit(int n) { return 2 * n + 1; }
+int Entry(int n) {
+  return 2 * n;
+}
+int Exit(int n) {
+  return 2 * n + 1;
+}
 
 // The intermediate digipeaters on every route from `from` to `to`, in route
 // order.
@@ -108,7 +113,8 @@ std::vector<int> DigisEveryWayPasses(const Network& net, int from, int to,
 
 }  // namespace
 
-Bottleneck FindBottleneck(const Network& net, int from, int to, const OutOfService& out_of_service) {
+Bottleneck FindBottleneck(const Network& net, int from, int to,
+                          const OutOfService& out_of_service) {
   const std::set<std::pair<int, int>> links = UsableLinks(net, from, to, out_of_service);
   const int unbounded = static_cast<int>(links.size()) + 1;
   FlowNetwork flow(2 * (net.DigiCount + 1));

@@ -26,8 +26,10 @@ std::size_t EditDistance(const std::string& a, const std::string& b) {
   for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
   for (std::size_t i = 1; i <= a.size(); ++i) {
     for (std::size_t j = 1; j <= b.size(); ++j) {
-      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
-      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+      d[i][j] = std::min(
+          {d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
     }
   }
   return d[a.size()][b.size()];
@@ -72,9 +74,11 @@ int MatchingLine(const Network& net, const std::string& key) {
 // ends in none or nothing stands before it.
 std::size_t CallWithoutSsid(const std::string& key) {
   const std::size_t dash = key.rfind('-');
-  if (dash == std::string::npos || dash == 0 || dash + 1 == key.size() || key.size() - dash > 3) return 0;
+  if (dash == std::string::npos || dash == 0 || dash + 1 == key.size() || key.size() - dash > 3)
+    return 0;
   const std::string digits = key.substr(dash + 1);
-  if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return 0;
+  if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return 0;
   if (digits.size() == 2 && digits[0] == '0') return 0;
   return std::stoi(digits) <= HighestSsid ? dash : 0;
 }
@@ -133,7 +137,8 @@ CallLookup LookUpCall(const Network& net, const std::string& typed) {
   if (without_ssid != 0) {
     lookup.Digi = MatchingLine(net, call);
     if (lookup.Digi != 0) {
-      lookup.Note = typed + " taken as " + Cp437ToUtf8(TrimTrailingBlanks(net.Digis[lookup.Digi].Call)) +
+      lookup.Note = typed + " taken as " +
+                    Cp437ToUtf8(TrimTrailingBlanks(net.Digis[lookup.Digi].Call)) +
                     ", the call without its SSID";
       return lookup;
     }

@@ -71,7 +71,8 @@ std::vector<WeakChain> ChainWeakPoints(const std::vector<WeakPoint>& points) {
       // child that cuts off more than every other (the ranking puts it
       // first), when it lies next to the chain's end.
       const std::vector<std::size_t>& next = children[last];
-      if (next.empty() || (next.size() > 1 && points[next[1]].CutOff.size() == points[next[0]].CutOff.size()) ||
+      if (next.empty() ||
+          (next.size() > 1 && points[next[1]].CutOff.size() == points[next[0]].CutOff.size()) ||
           !Continues(points[last], points[next[0]], chain.Stops)) {
         break;
       }

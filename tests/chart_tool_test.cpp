@@ -52,10 +52,12 @@ TEST(ChartToolTest, WritesTheChartAndSaysWhatItHolds) {
 TEST(ChartToolTest, CallsWithCodePage437LettersOrAnSsidAreFound) {
   // DB0ÄÖU in code page 437 (8E, 99) between DB0A and DB0B.
   TempDir dir;
-  ASSERT_TRUE(WriteFileBytes(dir.File("digimap.dat"), DigiLine("DB0A", "JO51AA", "DB0\x8E\x99U") +
-                                                          DigiLine("DB0\x8E\x99U", "JO51AB", "DB0A,DB0B") +
-                                                          DigiLine("DB0B", "JO51AC", "DB0\x8E\x99U")));
-  const RunResult route = Chart(dir, {"--route", "db0a-7", "DB0B", "--avoid", "db0\xC3\xA4\xC3\xB6u", "-o", "r.pdf"});
+  ASSERT_TRUE(
+      WriteFileBytes(dir.File("digimap.dat"), DigiLine("DB0A", "JO51AA", "DB0\x8E\x99U") +
+                                                  DigiLine("DB0\x8E\x99U", "JO51AB", "DB0A,DB0B") +
+                                                  DigiLine("DB0B", "JO51AC", "DB0\x8E\x99U")));
+  const RunResult route =
+      Chart(dir, {"--route", "db0a-7", "DB0B", "--avoid", "db0\xC3\xA4\xC3\xB6u", "-o", "r.pdf"});
   EXPECT_EQ(route.status, 1);
   EXPECT_EQ(route.err,
             "kestrel-chart: --route: db0a-7 taken as DB0A, the call without its SSID\n"
@@ -63,7 +65,8 @@ TEST(ChartToolTest, CallsWithCodePage437LettersOrAnSsidAreFound) {
   const RunResult through = Chart(dir, {"--route", "DB0\xC3\x84\xC3\x96U", "DB0B", "-o", "r.pdf"});
   EXPECT_EQ(through.status, 0) << through.err;
   EXPECT_EQ(through.err, "");
-  const RunResult around = Chart(dir, {"--around", "DB0\xC3\x84\xC3\x96U", "--radius", "1", "-o", "a.svg"});
+  const RunResult around =
+      Chart(dir, {"--around", "DB0\xC3\x84\xC3\x96U", "--radius", "1", "-o", "a.svg"});
   EXPECT_EQ(around.status, 0) << around.err;
   EXPECT_EQ(around.out, "a.svg: 1 digipeater, 2 links, 1 call written\n");
 }

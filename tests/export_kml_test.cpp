@@ -99,7 +99,8 @@ TEST_F(ExportKmlTest, SampleHasAFolderPerClassAndBandAPlacemarkPerDigipeaterAndA
   BuildLinks(Net(), "digimap.dat");
   std::set<std::pair<int, int>> pairs;
   for (int k = 1; k <= Net().LinkCount; ++k) {
-    if (Net().LinkFrom[k] != Net().LinkTo[k]) pairs.insert(std::minmax<int>(Net().LinkFrom[k], Net().LinkTo[k]));
+    if (Net().LinkFrom[k] != Net().LinkTo[k])
+      pairs.insert(std::minmax<int>(Net().LinkFrom[k], Net().LinkTo[k]));
   }
   // The folders are the classes and bands the digipeaters have, none empty,
   // none named twice, and each holds the digipeaters of its class and band.
@@ -152,10 +153,12 @@ TEST_F(ExportKmlTest, AStylePerClassInTheChartsColoursWithAnIconOfItsOwn) {
     // KML's aabbggrr against the chart's fill, a byte per channel.
     const Colour fill = KindColour(c);
     char expected[16];
-    std::snprintf(expected, sizeof expected, "ff%02x%02x%02x", static_cast<int>(std::lround(fill.B * 255)),
-                  static_cast<int>(std::lround(fill.G * 255)), static_cast<int>(std::lround(fill.R * 255)));
+    std::snprintf(
+        expected, sizeof expected, "ff%02x%02x%02x", static_cast<int>(std::lround(fill.B * 255)),
+        static_cast<int>(std::lround(fill.G * 255)), static_cast<int>(std::lround(fill.R * 255)));
     EXPECT_EQ(styles[i][2], expected);
-    EXPECT_EQ(styles[i][3].rfind("http://maps.google.com/mapfiles/kml/shapes/", 0), 0u) << styles[i][3];
+    EXPECT_EQ(styles[i][3].rfind("http://maps.google.com/mapfiles/kml/shapes/", 0), 0u)
+        << styles[i][3];
     icons.insert(styles[i][3]);
   }
   EXPECT_EQ(icons.size(), 4u) << "a shape per class";

@@ -121,7 +121,8 @@ TEST_F(ExportTest, PropertiesAreTrimmedUtf8AndLinksSayWhetherListedBack) {
   // The pair DB0AAA - DB0BBB once; DB0CCC does not list DB0BBB back, and
   // its link to itself joins no pair.
   EXPECT_EQ((Row(rows[4].begin(), rows[4].begin() + 6)), (Row{"L", "1", "2", "DB0AAA", "DB0BBB", "True"}));
-  EXPECT_EQ((Row(rows[5].begin(), rows[5].begin() + 6)), (Row{"L", "2", "3", "DB0BBB", "DB0CCC", "False"}));
+  EXPECT_EQ((Row(rows[5].begin(), rows[5].begin() + 6)),
+            (Row{"L", "2", "3", "DB0BBB", "DB0CCC", "False"}));
 }
 
 TEST_F(ExportTest, WithoutLinksOnlyPointsAndUnreadableFileGivesStatusTwo) {

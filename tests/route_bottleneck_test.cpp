@@ -34,7 +34,8 @@ std::unique_ptr<Network> RandomNetwork(std::mt19937& random, int count) {
 
 // Whether a route from `from` to `to` is left with the digipeaters `lost`
 // and, with `direct_lost`, the direct link out of service.
-bool Connected(const Network& net, int from, int to, const std::vector<int>& lost, bool direct_lost) {
+bool Connected(const Network& net, int from, int to, const std::vector<int>& lost,
+               bool direct_lost) {
   OutOfService out;
   out.Digis.assign(net.DigiCount + 1, false);
   for (int n : lost) out.Digis[n] = true;
@@ -42,7 +43,8 @@ bool Connected(const Network& net, int from, int to, const std::vector<int>& los
   for (int k = 1; k <= net.LinkCount; ++k) {
     out.Links[k] = direct_lost && net.LinkFrom[k] == from && net.LinkTo[k] == to;
   }
-  return !FindRoute(net, static_cast<std::int16_t>(from), static_cast<std::int16_t>(to), &out).empty();
+  return !FindRoute(net, static_cast<std::int16_t>(from), static_cast<std::int16_t>(to), &out)
+              .empty();
 }
 
 // Whether some set of fewer than `size` losses (digipeaters, and the direct
@@ -78,10 +80,12 @@ TEST(RouteBottleneckTest, WaysAndTheDigipeatersEveryWayPassesAgreeWithTakingThem
     for (int from = 1; from <= net->DigiCount; ++from) {
       for (int to = 1; to <= net->DigiCount; ++to) {
         if (from == to) continue;
-        SCOPED_TRACE(std::to_string(trial) + ": " + std::to_string(from) + " to " + std::to_string(to));
+        SCOPED_TRACE(std::to_string(trial) + ": " + std::to_string(from) + " to " +
+                     std::to_string(to));
         const Bottleneck found = FindBottleneck(*net, from, to, OutOfService{});
         bool direct = false;
-        for (int k = 1; k <= net->LinkCount; ++k) direct |= net->LinkFrom[k] == from && net->LinkTo[k] == to;
+        for (int k = 1; k <= net->LinkCount; ++k)
+          direct |= net->LinkFrom[k] == from && net->LinkTo[k] == to;
         if (!Connected(*net, from, to, {}, false)) {
           EXPECT_EQ(found.Ways, 0);
           continue;

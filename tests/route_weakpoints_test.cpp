@@ -167,10 +167,12 @@ struct Chain {
 
 std::vector<Chain> ToolChains(const std::string& json) {
   std::vector<Chain> chains;
-  const std::regex chain("\\{\"cut_off_count\":([0-9]+),\"cut_off\":(\\[[^\\]]*\\]),\"chain\":\\[(.*)\\]\\}");
+  const std::regex chain(
+      "\\{\"cut_off_count\":([0-9]+),\"cut_off\":(\\[[^\\]]*\\]),\"chain\":\\[(.*)\\]\\}");
   const std::regex point(
       "\\{\"digipeater\":\"([^\"]*)\",\"cut_off_count\":[0-9]+\\}|"
-      "\\{\"link\":\\{\"from\":\"([^\"]*)\",\"to\":\"([^\"]*)\",\"both_ways\":(true|false)\\},\"cut_off_count\":[0-9]+\\}");
+      "\\{\"link\":\\{\"from\":\"([^\"]*)\",\"to\":\"([^\"]*)\",\"both_ways\":(true|false)\\},"
+      "\"cut_off_count\":[0-9]+\\}");
   std::istringstream lines(json);
   for (std::string line; std::getline(lines, line);) {
     std::smatch m;
@@ -235,7 +237,8 @@ TEST(RouteWeakPointsTest, AgreesWithRemovingEachDigipeaterAndLinkInTurn) {
     const Links links = RandomNetwork(random, count);
     TempDir dir;
     ASSERT_TRUE(WriteFileBytes(dir.File("digimap.dat"), NetworkText(links)));
-    const RunResult r = RunProgram(KESTREL_ROUTE_EXE, {"--json", "--weak-points", "--all"}, dir.Path());
+    const RunResult r =
+        RunProgram(KESTREL_ROUTE_EXE, {"--json", "--weak-points", "--all"}, dir.Path());
     SCOPED_TRACE(NetworkText(links));
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<std::size_t> counts;
@@ -245,13 +248,15 @@ TEST(RouteWeakPointsTest, AgreesWithRemovingEachDigipeaterAndLinkInTurn) {
     EXPECT_TRUE(std::is_sorted(counts.rbegin(), counts.rend())) << "not ranked by the number cut off";
     weak_points += static_cast<int>(expected.size());
 
-    const RunResult grouped = RunProgram(KESTREL_ROUTE_EXE, {"--json", "--weak-points"}, dir.Path());
+    const RunResult grouped =
+        RunProgram(KESTREL_ROUTE_EXE, {"--json", "--weak-points"}, dir.Path());
     ASSERT_EQ(grouped.status, 0) << grouped.err;
     const std::vector<Chain> chains = ToolChains(grouped.out);
     std::map<std::string, int> times;
     for (const Chain& chain : chains) {
       ASSERT_FALSE(chain.points.empty()) << grouped.out;
-      EXPECT_EQ(chain.cut_off, expected.at(chain.points[0])) << "a chain cuts off what its first point does";
+      EXPECT_EQ(chain.cut_off, expected.at(chain.points[0]))
+          << "a chain cuts off what its first point does";
       for (std::size_t i = 0; i < chain.points.size(); ++i) {
         ++times[chain.points[i]];
         if (i == 0) continue;
@@ -259,11 +264,13 @@ TEST(RouteWeakPointsTest, AgreesWithRemovingEachDigipeaterAndLinkInTurn) {
         const std::vector<std::string>& own = expected.at(chain.points[i]);
         EXPECT_TRUE(std::includes(wider.begin(), wider.end(), own.begin(), own.end()))
             << chain.points[i] << " cuts off more than " << chain.points[i - 1];
-        EXPECT_TRUE(Touch(chain.points[i - 1], chain.points[i])) << chain.points[i - 1] << ", " << chain.points[i];
+        EXPECT_TRUE(Touch(chain.points[i - 1], chain.points[i]))
+            << chain.points[i - 1] << ", " << chain.points[i];
       }
       longest_chain = std::max(longest_chain, chain.points.size());
     }
-    for (const auto& [point, cut] : expected) EXPECT_EQ(times[point], 1) << point << " in one chain";
+    for (const auto& [point, cut] : expected)
+      EXPECT_EQ(times[point], 1) << point << " in one chain";
     EXPECT_EQ(times.size(), expected.size());
   }
   EXPECT_GT(weak_points, 200);  // the random networks have plenty to find
@@ -302,18 +309,19 @@ TEST(RouteWeakPointsTest, RankedNamedAndCounted) {
   // on into one of its seven leaves, which are alike.
   const RunResult chains = RunProgram(KESTREL_ROUTE_EXE, {"--weak-points"}, dir.Path());
   EXPECT_EQ(chains.status, 0) << chains.err;
-  EXPECT_EQ(chains.out,
-            "Weak points: 3 digipeaters and 10 links whose loss cuts digipeaters off, in 9 chains\n"
-            "Cut off  Digipeaters cut off                           Chain\n"
-            "      7  DB0L1, DB0L2, DB0L3, DB0L4, DB0L5 and 2 more  DB0H\n"
-            "    1-3  DB0C1, DB0C2, DB0C3                           (DB0H) - DB0C1 - DB0C2 - (DB0C3)\n"
-            "      1  DB0L1                                         link DB0H - DB0L1\n"
-            "      1  DB0L2                                         link DB0H - DB0L2\n"
-            "      1  DB0L3                                         link DB0H - DB0L3\n"
-            "      1  DB0L4                                         link DB0H - DB0L4\n"
-            "      1  DB0L5                                         link DB0H - DB0L5\n"
-            "      1  DB0L6                                         link DB0H - DB0L6\n"
-            "      1  DB0L7                                         link DB0H - DB0L7\n");
+  EXPECT_EQ(
+      chains.out,
+      "Weak points: 3 digipeaters and 10 links whose loss cuts digipeaters off, in 9 chains\n"
+      "Cut off  Digipeaters cut off                           Chain\n"
+      "      7  DB0L1, DB0L2, DB0L3, DB0L4, DB0L5 and 2 more  DB0H\n"
+      "    1-3  DB0C1, DB0C2, DB0C3                           (DB0H) - DB0C1 - DB0C2 - (DB0C3)\n"
+      "      1  DB0L1                                         link DB0H - DB0L1\n"
+      "      1  DB0L2                                         link DB0H - DB0L2\n"
+      "      1  DB0L3                                         link DB0H - DB0L3\n"
+      "      1  DB0L4                                         link DB0H - DB0L4\n"
+      "      1  DB0L5                                         link DB0H - DB0L5\n"
+      "      1  DB0L6                                         link DB0H - DB0L6\n"
+      "      1  DB0L7                                         link DB0H - DB0L7\n");
 
   // In a ring of one-sided links every loss leaves a one-way chain of single
   // digipeaters; the first line's part is kept.

@@ -70,7 +70,8 @@ void PlanOnTheList(const Network& net, const std::vector<std::string>& typed) {
       for (const RouteHop& hop : route.Hops) used[hop.Digi] = true;
       const std::vector<PlannedRoute> alternatives = PlanAlternatives(net, route, 3, out);
       const Bottleneck limit = FindBottleneck(net, from, to, out);
-      FUZZ_CHECK(limit.Ways == 0 ? !route.Found() : limit.Ways > static_cast<int>(alternatives.size()));
+      FUZZ_CHECK(limit.Ways == 0 ? !route.Found()
+                                 : limit.Ways > static_cast<int>(alternatives.size()));
       for (int n : limit.Digis) FUZZ_CHECK(n != from && n != to && !out.Digis[n]);
       for (const PlannedRoute& other : alternatives) {
         CheckRoute(net, other, from, to, out);

@@ -39,13 +39,14 @@ constexpr const char* Usage =
     "       kestrel-chart --help | --version\n";
 
 const std::string Help =
-    std::string("\n"
-    "Draws a digipeater list, read as the map reads it, as a chart to print:\n"
-    "coasts and borders, the locator grid, every digipeater as a marker whose\n"
-    "shape and colour give its kind, its call beside it, the links, a legend with\n"
-    "counts, a scale bar, the list's name and the date. The ending of OUT's name\n"
-    "chooses PDF, SVG or PNG.\n"
-    "\n") +
+    std::string(
+        "\n"
+        "Draws a digipeater list, read as the map reads it, as a chart to print:\n"
+        "coasts and borders, the locator grid, every digipeater as a marker whose\n"
+        "shape and colour give its kind, its call beside it, the links, a legend with\n"
+        "counts, a scale bar, the list's name and the date. The ending of OUT's name\n"
+        "chooses PDF, SVG or PNG.\n"
+        "\n") +
     ListChoiceHelp +
     "--view N            one of the map's regions: 0 Europe (the default),\n"
     "                    1 Germany, 2 Swiss/Austria, 3 France/Spain, 4 Benelux,\n"

@@ -60,7 +60,8 @@ std::string Repeats(int times) { return times == 1 ? "" : " (" + std::to_string(
 // that matches none (code page 437), or nothing.
 std::string Suggestions(const Network& net, const LinkName& name) {
   std::string text;
-  for (const std::string& call : ClosestCalls(net, TrimTrailingBlanks(std::string(name.begin(), name.end())))) {
+  for (const std::string& call :
+       ClosestCalls(net, TrimTrailingBlanks(std::string(name.begin(), name.end())))) {
     text += (text.empty() ? "; did you mean " : ", ") + call;
   }
   return text;
@@ -131,7 +132,9 @@ std::vector<ListedName> CheckLinkList(const CheckInput& in, int n,
                      "link entry \"" + e.text + "\" contains a blank" +
                          (matches.empty() ? ": it matches no call" : "") + repeats});
     } else if (matches.empty()) {
-      out.push_back({n, false, "link to " + e.text + ": no digipeater has this call" + repeats + Suggestions(net, e.name)});
+      out.push_back({n, false,
+                     "link to " + e.text + ": no digipeater has this call" + repeats +
+                         Suggestions(net, e.name)});
     }
     if (!lists_itself && std::binary_search(matches.begin(), matches.end(), n)) {
       lists_itself = true;

@@ -18,15 +18,17 @@ namespace {
 
 constexpr const char* Tool = "kestrel-check";
 
-const std::string Help = std::string("\n"
-                                     "Checks a digipeater list and reports, line by line, mistakes the map would\n"
-                                     "hide. A link to a call the list does not hold is named with the closest\n"
-                                     "calls of the list.\n"
-                                     "\n") +
-                         ListChoiceHelp +
-                         "\n"
-                         "Exit status: 0 no errors, 1 errors, 2 a bad option or a list that cannot be\n"
-                         "read.\n";
+const std::string Help =
+    std::string(
+        "\n"
+        "Checks a digipeater list and reports, line by line, mistakes the map would\n"
+        "hide. A link to a call the list does not hold is named with the closest\n"
+        "calls of the list.\n"
+        "\n") +
+    ListChoiceHelp +
+    "\n"
+    "Exit status: 0 no errors, 1 errors, 2 a bad option or a list that cannot be\n"
+    "read.\n";
 
 const CommandText CheckCommand{Tool,
                                "usage: kestrel-check [FILE | --file FILE]\n"

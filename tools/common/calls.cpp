@@ -17,7 +17,8 @@ RequestDigis LookUpRequest(const Network& net, const std::vector<std::string>& e
       return request;
     }
     request.Ends.push_back(found.Digi);
-    if (!found.Note.empty()) request.Notes.push_back(ends_option.empty() ? found.Note : ends_option + ": " + found.Note);
+    if (!found.Note.empty())
+      request.Notes.push_back(ends_option.empty() ? found.Note : ends_option + ": " + found.Note);
   }
   if (request.Ends.size() == 2 && request.Ends[0] == request.Ends[1]) {
     request.Error = ends[0] + " and " + ends[1] + " name the same digipeater: a route needs two";

@@ -16,7 +16,8 @@ struct RequestDigis {
   std::vector<int> Avoided;  // of --avoid, each once, in the order first given
   OutOfService Out;          // the avoided ones, for the route search
   std::string Error;         // why the request fails, without the tool's name; empty when it holds
-  std::vector<std::string> Notes;  // calls taken without their SSID, one sentence each (CallLookup::Note)
+  std::vector<std::string>
+      Notes;  // calls taken without their SSID, one sentence each (CallLookup::Note)
 };
 
 // Looks up `ends` (FROM TO, or one call) and `avoid` in `net` with

@@ -34,7 +34,9 @@ constexpr ClassStyle ClassStyles[] = {
     {"other", 204, 121, 167, "open-diamond"},
 };
 
-const ClassStyle& StyleOf(KindClass c) { return ClassStyles[static_cast<int>(c)]; }
+const ClassStyle& StyleOf(KindClass c) {
+  return ClassStyles[static_cast<int>(c)];
+}
 
 // The links in the map's yellow, which stands out over Google Earth's
 // imagery where the map's black would vanish.
@@ -59,7 +61,8 @@ std::string Styles() {
   for (const ClassStyle& style : ClassStyles) {
     out += "<Style id=\"" + std::string(style.Id) + "\"><IconStyle><color>" +
            KmlColour(style.R, style.G, style.B) +
-           "</color><scale>0.8</scale><Icon><href>http://maps.google.com/mapfiles/kml/shapes/" + style.Icon +
+           "</color><scale>0.8</scale><Icon><href>http://maps.google.com/mapfiles/kml/shapes/" +
+           style.Icon +
            ".png</href></Icon></IconStyle><LabelStyle><scale>0.7</scale></LabelStyle></Style>\n";
   }
   const PaletteRgb& yellow = StandardPalette[LinkColour];
@@ -115,7 +118,8 @@ std::string NetworkKml(const Network& net, const std::vector<std::string>& lines
   std::map<std::tuple<KindClass, int, std::string>, std::string> folders;
   for (int n = 1; n <= net.DigiCount; ++n) {
     const Band band = BandOf(net.Digis[n].Frequency);
-    folders[{ClassOfKind(net.Digis[n].Kind), band.Rank, band.Name}] += DigiPlacemark(net, n, lines[n]);
+    folders[{ClassOfKind(net.Digis[n].Kind), band.Rank, band.Name}] +=
+        DigiPlacemark(net, n, lines[n]);
   }
   std::string out =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

@@ -23,7 +23,8 @@ std::vector<ListedLink> LinkPairs(const Network& net) {
   std::set<std::pair<int, int>> seen;
   std::vector<ListedLink> pairs;
   for (const ListedLink& link : ListedLinks(net)) {
-    if (link.From != link.To && seen.insert(std::minmax(link.From, link.To)).second) pairs.push_back(link);
+    if (link.From != link.To && seen.insert(std::minmax(link.From, link.To)).second)
+      pairs.push_back(link);
   }
   return pairs;
 }

@@ -21,22 +21,23 @@ namespace {
 constexpr const char* Tool = "kestrel-export";
 
 const std::string Help =
-    std::string("\n"
-                "Writes the digipeaters of a list on standard output, texts converted from\n"
-                "code page 437 to UTF-8:\n"
-                "\n"
-                "(none)              GeoJSON points; --links adds a line for every pair of\n"
-                "                    linked digipeaters, both_ways telling whether both list\n"
-                "                    the link or only the one called \"from\".\n"
-                "--kml               KML 2.2 for Google Earth and QGIS: a folder for each\n"
-                "                    class of node kind and band, a style for each class in\n"
-                "                    the shape and colour of kestrel-chart's markers, the\n"
-                "                    links as lines.\n"
-                "--csv               one row per digipeater: call, locator, latitude,\n"
-                "                    longitude, kind, class, frequency, links, description,\n"
-                "                    extra (columns 29-31); kestrel-import reads it back.\n"
-                "--edges-csv         one row per link: from, to, from_number, to_number,\n"
-                "                    both_ways, km.\n") +
+    std::string(
+        "\n"
+        "Writes the digipeaters of a list on standard output, texts converted from\n"
+        "code page 437 to UTF-8:\n"
+        "\n"
+        "(none)              GeoJSON points; --links adds a line for every pair of\n"
+        "                    linked digipeaters, both_ways telling whether both list\n"
+        "                    the link or only the one called \"from\".\n"
+        "--kml               KML 2.2 for Google Earth and QGIS: a folder for each\n"
+        "                    class of node kind and band, a style for each class in\n"
+        "                    the shape and colour of kestrel-chart's markers, the\n"
+        "                    links as lines.\n"
+        "--csv               one row per digipeater: call, locator, latitude,\n"
+        "                    longitude, kind, class, frequency, links, description,\n"
+        "                    extra (columns 29-31); kestrel-import reads it back.\n"
+        "--edges-csv         one row per link: from, to, from_number, to_number,\n"
+        "                    both_ways, km.\n") +
     ListChoiceHelp +
     "\n"
     "Exit status: 0 written, 2 a bad option or a list that cannot be read.\n";

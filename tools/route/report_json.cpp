@@ -74,10 +74,11 @@ void AddHopFeatures(const Network& net, const PlannedRoute& route, int route_num
 
 // A weak point's loss and how many it cuts off, the object left open.
 std::string LossObject(const Network& net, const WeakPoint& point) {
-  const std::string loss =
-      point.Digi != 0 ? "{\"digipeater\":" + Call(net, point.Digi)
-                      : "{\"link\":{\"from\":" + Call(net, point.From) + ",\"to\":" + Call(net, point.To) +
-                            ",\"both_ways\":" + (point.BothWays ? "true" : "false") + "}";
+  const std::string loss = point.Digi != 0
+                               ? "{\"digipeater\":" + Call(net, point.Digi)
+                               : "{\"link\":{\"from\":" + Call(net, point.From) +
+                                     ",\"to\":" + Call(net, point.To) +
+                                     ",\"both_ways\":" + (point.BothWays ? "true" : "false") + "}";
   return loss + ",\"cut_off_count\":" + std::to_string(point.CutOff.size());
 }
 
@@ -95,10 +96,11 @@ std::string RouteJson(const Network& net, const RouteAnswer& answer,
   out += "]";
   if (answer.AlternativesAsked > 0) {
     out += ",\n\"bottleneck\":";
-    out += answer.Limit ? "{\"ways\":" + std::to_string(answer.Limit->Ways) +
-                              ",\"digipeaters\":" + CallArray(net, answer.Limit->Digis) +
-                              ",\"direct_link\":" + (answer.Limit->DirectLink ? "true" : "false") + "}"
-                        : "null";
+    out += answer.Limit
+               ? "{\"ways\":" + std::to_string(answer.Limit->Ways) +
+                     ",\"digipeaters\":" + CallArray(net, answer.Limit->Digis) +
+                     ",\"direct_link\":" + (answer.Limit->DirectLink ? "true" : "false") + "}"
+               : "null";
   }
   return out + "}\n";
 }
@@ -128,12 +130,14 @@ std::string ReachJson(const Network& net, int from, const std::vector<int>& avoi
   return out + "]}\n";
 }
 
-std::string WeakPointsJson(const Network& net, const std::vector<WeakPoint>& points, bool each_point) {
+std::string WeakPointsJson(const Network& net, const std::vector<WeakPoint>& points,
+                           bool each_point) {
   if (each_point) {
     std::string out = "{\"weak_points\":[";
     for (std::size_t i = 0; i < points.size(); ++i) {
       const WeakPoint& point = points[i];
-      out += (i == 0 ? "\n" : ",\n") + LossObject(net, point) + ",\"cut_off\":" + CallArray(net, point.CutOff) + "}";
+      out += (i == 0 ? "\n" : ",\n") + LossObject(net, point) +
+             ",\"cut_off\":" + CallArray(net, point.CutOff) + "}";
     }
     return out + "]}\n";
   }
@@ -141,7 +145,8 @@ std::string WeakPointsJson(const Network& net, const std::vector<WeakPoint>& poi
   std::string out = "{\"weak_point_chains\":[";
   for (std::size_t i = 0; i < chains.size(); ++i) {
     const WeakPoint& first = points[chains[i].Points.front()];
-    out += std::string(i == 0 ? "\n" : ",\n") + "{\"cut_off_count\":" + std::to_string(first.CutOff.size()) +
+    out += std::string(i == 0 ? "\n" : ",\n") +
+           "{\"cut_off_count\":" + std::to_string(first.CutOff.size()) +
            ",\"cut_off\":" + CallArray(net, first.CutOff) + ",\"chain\":[";
     for (std::size_t k = 0; k < chains[i].Points.size(); ++k) {
       out += (k == 0 ? "" : ",") + LossObject(net, points[chains[i].Points[k]]) + "}";

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "digidb/bottleneck.h"
-#include "digidb/routeplan.h"
 #include "digidb/reach.h"
+#include "digidb/routeplan.h"
 #include "digidb/weakpoints.h"
 
 namespace kestrel {
@@ -40,7 +40,9 @@ std::string ReachJson(const Network& net, int from, const std::vector<int>& avoi
 
 // The weak points gathered into chains (ChainWeakPoints), one line or object
 // each; with `each_point`, one line or object per weak point.
-std::string WeakPointsText(const Network& net, const std::vector<WeakPoint>& points, bool each_point);
-std::string WeakPointsJson(const Network& net, const std::vector<WeakPoint>& points, bool each_point);
+std::string WeakPointsText(const Network& net, const std::vector<WeakPoint>& points,
+                           bool each_point);
+std::string WeakPointsJson(const Network& net, const std::vector<WeakPoint>& points,
+                           bool each_point);
 
 }  // namespace kestrel
