@@ -13,6 +13,8 @@ namespace {
 
 // Digipeaters named in a weak point's line before the rest is counted.
 constexpr std::size_t NamedCutOff = 5;
+// Calls of a chain shown before those in its middle are counted instead.
+constexpr std::size_t ShownStops = 12;
 
 std::string Fixed(double value, int decimals) {
   char text[64];
@@ -82,7 +84,8 @@ std::string LossName(const Network& net, const WeakPoint& point) {
 
 // A chain as the calls along it: "A - B -> C", a link listed by one side
 // only as an arrow in the direction listed, a call in parentheses where only
-// a link of the chain ends. A chain of one point reads as LossName.
+// a link of the chain ends; of a longer chain than ShownStops the first and
+// the last few calls. A chain of one point reads as LossName.
 std::string ChainName(const Network& net, const std::vector<WeakPoint>& points,
                       const WeakChain& chain) {
   if (chain.Points.size() == 1) return LossName(net, points[chain.Points.front()]);
@@ -98,10 +101,17 @@ std::string ChainName(const Network& net, const std::vector<WeakPoint>& points,
     const int near = chain.Stops[joins.size()];
     joins.push_back(point.BothWays ? " - " : point.From == near ? " -> " : " <- ");
   }
+  const std::size_t stops = chain.Stops.size();
+  const bool cut_short = stops > ShownStops;
   std::string text;
-  for (std::size_t i = 0; i < chain.Stops.size(); ++i) {
+  for (std::size_t i = 0; i < stops; ++i) {
+    if (cut_short && i == ShownStops / 2) {
+      text += " ... " + std::to_string(stops - ShownStops) + " more ...";
+      i = stops - ShownStops / 2;
+    }
     const std::string call = ShownCall(net, chain.Stops[i]);
-    text += (i == 0 ? "" : joins[i - 1]) + (lost[i] ? call : "(" + call + ")");
+    const bool after_gap = cut_short && i == stops - ShownStops / 2;
+    text += (i == 0 ? "" : after_gap ? " " : joins[i - 1]) + (lost[i] ? call : "(" + call + ")");
   }
   return text;
 }
