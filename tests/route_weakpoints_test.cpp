@@ -359,13 +359,16 @@ TEST(RouteWeakPointsTest, RankedNamedAndCounted) {
   }
   ASSERT_TRUE(WriteFileBytes(dir.File("digimap.dat"), NetworkText(line)));
   const RunResult long_chains = RunProgram(KESTREL_ROUTE_EXE, {"--weak-points"}, dir.Path());
-  EXPECT_EQ(long_chains.out,
-            "Weak points: 28 digipeaters and 29 links whose loss cuts digipeaters off, in 2 chains\n"
-            "Cut off  Digipeaters cut off                            Chain\n"
-            "   1-15  DB016, DB017, DB018, DB019, DB020 and 10 more  (DB015) - DB016 - DB017 - DB018 - DB019 - "
-            "DB020 ... 4 more ... DB025 - DB026 - DB027 - DB028 - DB029 - (DB030)\n"
-            "   1-14  DB001, DB002, DB003, DB004, DB005 and 9 more   DB015 - DB014 - DB013 - DB012 - DB011 - "
-            "DB010 ... 3 more ... DB006 - DB005 - DB004 - DB003 - DB002 - (DB001)\n");
+  EXPECT_EQ(
+      long_chains.out,
+      "Weak points: 28 digipeaters and 29 links whose loss cuts digipeaters off, in 2 chains\n"
+      "Cut off  Digipeaters cut off                            Chain\n"
+      "   1-15  DB016, DB017, DB018, DB019, DB020 and 10 more  (DB015) - DB016 - DB017 - DB018 - "
+      "DB019 - "
+      "DB020 ... 4 more ... DB025 - DB026 - DB027 - DB028 - DB029 - (DB030)\n"
+      "   1-14  DB001, DB002, DB003, DB004, DB005 and 9 more   DB015 - DB014 - DB013 - DB012 - "
+      "DB011 - "
+      "DB010 ... 3 more ... DB006 - DB005 - DB004 - DB003 - DB002 - (DB001)\n");
 
   const std::string pair_only = DigiLine("DB0P", "JO40AA", "DB0Q") + DigiLine("DB0Q", "JO40AA", "");
   ASSERT_TRUE(WriteFileBytes(dir.File("digimap.dat"), pair_only));
