@@ -66,6 +66,28 @@ TEST(ChartToolTest, AroundTakesTheRadiusInKmEachWayAt52North) {
   EXPECT_EQ(r.out.rfind("near.svg: 4 digipeaters,", 0), 0u) << r.out;
 }
 
+TEST(ChartToolTest, CallsWithCodePage437LettersOrAnSsidAreFound) {
+  // DB0ÄÖU in code page 437 (8E, 99) between DB0A and DB0B.
+  TempDir dir;
+  ASSERT_TRUE(
+      WriteFileBytes(dir.File("digimap.dat"), DigiLine("DB0A", "JO51AA", "DB0\x8E\x99U") +
+                                                  DigiLine("DB0\x8E\x99U", "JO51AB", "DB0A,DB0B") +
+                                                  DigiLine("DB0B", "JO51AC", "DB0\x8E\x99U")));
+  const RunResult route =
+      Chart(dir, {"--route", "db0a-7", "DB0B", "--avoid", "db0\xC3\xA4\xC3\xB6u", "-o", "r.pdf"});
+  EXPECT_EQ(route.status, 1);
+  EXPECT_EQ(route.err,
+            "kestrel-chart: --route: db0a-7 taken as DB0A, the call without its SSID\n"
+            "kestrel-chart: no route from DB0A to DB0B; no chart written\n");
+  const RunResult through = Chart(dir, {"--route", "DB0\xC3\x84\xC3\x96U", "DB0B", "-o", "r.pdf"});
+  EXPECT_EQ(through.status, 0) << through.err;
+  EXPECT_EQ(through.err, "");
+  const RunResult around =
+      Chart(dir, {"--around", "DB0\xC3\x84\xC3\x96U", "--radius", "1", "-o", "a.svg"});
+  EXPECT_EQ(around.status, 0) << around.err;
+  EXPECT_EQ(around.out, "a.svg: 1 digipeater, 2 links, 1 call written\n");
+}
+
 TEST(ChartToolTest, ATitleOfOtherBytesThanUtf8StillDraws) {
   TempDir dir;
   ASSERT_TRUE(WriteFileBytes(dir.File("digimap.dat"), TwoIslands));

@@ -4,8 +4,11 @@
 // builder hold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "digidb/digis.h"
@@ -59,12 +62,22 @@ class ExportTest : public test::DigiDbTest {
   }
 };
 
-TEST_F(ExportTest, SampleParsesAndHasTheLoadersPositionsAndLinks) {
+TEST_F(ExportTest, SampleParsesAndHasTheLoadersPositionsAndOneLinePerPair) {
   ASSERT_TRUE(test::CopySampleDigimap(dir_.Path()));
   const std::vector<Row> rows = Export({"--links"});
   LoadDigis(Net(), "digimap.dat");
   BuildLinks(Net(), "digimap.dat");
-  ASSERT_EQ(rows.size(), static_cast<std::size_t>(Net().DigiCount + Net().LinkCount));
+  // The pairs of the link table in the order of their first link, and the
+  // links listed both ways.
+  std::vector<std::pair<int, int>> pairs;
+  std::set<std::pair<int, int>> seen, listed;
+  for (int k = 1; k <= Net().LinkCount; ++k) {
+    const int a = Net().LinkFrom[k], b = Net().LinkTo[k];
+    listed.emplace(a, b);
+    if (a != b && seen.insert(std::minmax(a, b)).second) pairs.emplace_back(a, b);
+  }
+  EXPECT_EQ(pairs.size(), 936u) << "the sample's lines between digipeaters";
+  ASSERT_EQ(rows.size(), static_cast<std::size_t>(Net().DigiCount) + pairs.size());
   for (int n = 1; n <= Net().DigiCount; ++n) {
     const Row& row = rows[n - 1];
     ASSERT_EQ(row.size(), 10u);
@@ -72,14 +85,17 @@ TEST_F(ExportTest, SampleParsesAndHasTheLoadersPositionsAndLinks) {
     EXPECT_EQ(row[1], std::to_string(n));
     ExpectPosition(row[2], row[3], n);
   }
-  for (int k = 1; k <= Net().LinkCount; ++k) {
-    const Row& row = rows[Net().DigiCount + k - 1];
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    const Row& row = rows[Net().DigiCount + i];
+    const auto [a, b] = pairs[i];
     ASSERT_EQ(row.size(), 10u);
     EXPECT_EQ(row[0], "L");
-    EXPECT_EQ(row[1], std::to_string(Net().LinkFrom[k]));
-    EXPECT_EQ(row[2], std::to_string(Net().LinkTo[k]));
-    ExpectPosition(row[6], row[7], Net().LinkFrom[k]);
-    ExpectPosition(row[8], row[9], Net().LinkTo[k]);
+    EXPECT_EQ(row[1], std::to_string(a));
+    EXPECT_EQ(row[2], std::to_string(b));
+    const bool both_ways = listed.count({b, a}) != 0;
+    EXPECT_EQ(row[5], both_ways ? "True" : "False");
+    ExpectPosition(row[6], row[7], a);
+    ExpectPosition(row[8], row[9], b);
   }
 }
 
@@ -88,11 +104,11 @@ TEST_F(ExportTest, PropertiesAreTrimmedUtf8AndLinksSayWhetherListedBack) {
   // carries trailing blanks and a quote that JSON must escape.
   WriteDigimap(Lines({"DB0AAA  JN58SD   3  438.300   1 (DB0BBB),M\x81nchen \"Turm\"   ",
                       "DB0BBB  JO62QM   7  430.850   1 (DB0AAA,DB0CCC),K\x94ln",
-                      "DB0CCC  FN20SD   5  145.275   1 (),x",
+                      "DB0CCC  FN20SD   5  145.275   1 (DB0CCC),x",
                       "DB0DDD  ZZ99XX   1  145.275   1 (),far away"}));
   LoadDigis(Net(), "digimap.dat");
   const std::vector<Row> rows = Export({"--links"});
-  ASSERT_EQ(rows.size(), 7u);
+  ASSERT_EQ(rows.size(), 6u);
   EXPECT_EQ(rows[0], (Row{"P", "1", rows[0][2], rows[0][3], "DB0AAA", "JN58SD", "3", "TheNet",
                           "438.300", "M\xC3\xBCnchen \"Turm\""}));
   ExpectPosition(rows[0][2], rows[0][3], 1);
@@ -102,9 +118,11 @@ TEST_F(ExportTest, PropertiesAreTrimmedUtf8AndLinksSayWhetherListedBack) {
   EXPECT_EQ(rows[2][7], "Other");
   // ZZ99XX lies beyond 180 degrees east and 90 north: no GeoJSON position.
   EXPECT_EQ(rows[3][2], "-");
+  // The pair DB0AAA - DB0BBB once; DB0CCC does not list DB0BBB back, and
+  // its link to itself joins no pair.
   EXPECT_EQ((Row(rows[4].begin(), rows[4].begin() + 6)), (Row{"L", "1", "2", "DB0AAA", "DB0BBB", "True"}));
-  EXPECT_EQ((Row(rows[5].begin(), rows[5].begin() + 6)), (Row{"L", "2", "1", "DB0BBB", "DB0AAA", "True"}));
-  EXPECT_EQ((Row(rows[6].begin(), rows[6].begin() + 6)), (Row{"L", "2", "3", "DB0BBB", "DB0CCC", "False"}));
+  EXPECT_EQ((Row(rows[5].begin(), rows[5].begin() + 6)),
+            (Row{"L", "2", "3", "DB0BBB", "DB0CCC", "False"}));
 }
 
 TEST_F(ExportTest, WithoutLinksOnlyPointsAndUnreadableFileGivesStatusTwo) {

@@ -144,7 +144,7 @@ TEST(RouteToolTest, AlternativesShareNoIntermediateAndSayWhenFewerExist) {
   const RunResult r = RouteTool(ManyWays, {"--json", "--alternatives", "9", "DB0S", "DB0T"});
   EXPECT_EQ(r.status, 0) << r.err;
   std::vector<std::vector<std::string>> routes;
-  const std::regex route_object("\"digipeaters\":\\[([^\\]]*)\\]");
+  const std::regex route_object("\"digipeaters\":\\[\n([^\\]]*)\\]");
   for (std::sregex_iterator it(r.out.begin(), r.out.end(), route_object), end; it != end; ++it) {
     routes.push_back(JsonCalls((*it)[1].str()));
   }
@@ -168,9 +168,82 @@ TEST(RouteToolTest, AlternativesShareNoIntermediateAndSayWhenFewerExist) {
   EXPECT_EQ(text.status, 0) << text.err;
   EXPECT_NE(text.out.find("Alternative 2\n"), std::string::npos) << text.out;
   EXPECT_EQ(text.out.find("Alternative 3\n"), std::string::npos) << text.out;
-  EXPECT_NE(text.out.find("Only 2 of 5 alternatives: no further route avoids the intermediate digipeaters"),
+  EXPECT_NE(text.out.find(
+                "Only 2 of 5 alternatives: every way from DB0S to DB0T but the direct link passes "
+                "DB0B or DB0C.\n"),
             std::string::npos)
       << text.out;
+}
+
+// S reaches M over A or B, then N, then T: every way passes M and N.
+const std::string Narrow = DigiLine("DB0S", "JO40AA", "DB0A,DB0B") +
+                           DigiLine("DB0A", "JO41AA", "DB0M") + DigiLine("DB0B", "JO50AA", "DB0M") +
+                           DigiLine("DB0M", "JO51AA", "DB0N") + DigiLine("DB0N", "JO52AA", "DB0T") +
+                           DigiLine("DB0T", "JO53AA", "");
+// The fewest hops from S to T pass X and Y; two other ways exist, one over X,
+// the other over Y, so the first route leaves none.
+const std::string Trap = DigiLine("DB0S", "JO40AA", "DB0X,DB0P") +
+                         DigiLine("DB0X", "JO41AA", "DB0Y,DB0Q") +
+                         DigiLine("DB0Y", "JO50AA", "DB0T") + DigiLine("DB0Q", "JO51AA", "DB0R") +
+                         DigiLine("DB0R", "JO52AA", "DB0T") + DigiLine("DB0P", "JO53AA", "DB0P2") +
+                         DigiLine("DB0P2", "JO54AA", "DB0Y") + DigiLine("DB0T", "JO42AA", "");
+
+TEST(RouteToolTest, FewerAlternativesThanAskedNameWhatEveryWayPasses) {
+  const struct {
+    const char* name;
+    std::string network;
+    std::vector<std::string> args;
+    std::string last_line;
+    std::string bottleneck;  // the JSON's
+  } cases[] = {
+      {"two digipeaters in a row",
+       Narrow,
+       {"--alternatives", "2", "DB0S", "DB0T"},
+       "No alternative: every way from DB0S to DB0T passes DB0M and DB0N.",
+       "{\"ways\":1,\"digipeaters\":[\"DB0M\",\"DB0N\"],\"direct_link\":false}"},
+      {"one of three, beside the direct link",
+       ManyWays,
+       {"--alternatives", "9", "DB0S", "DB0T"},
+       "Only 3 of 9 alternatives: every way from DB0S to DB0T but the direct link passes DB0A, "
+       "DB0B or DB0C.",
+       "{\"ways\":4,\"digipeaters\":[\"DB0A\",\"DB0B\",\"DB0C\"],\"direct_link\":true}"},
+      {"the direct link alone",
+       DigiLine("DB0S", "JO40AA", "DB0T") + DigiLine("DB0T", "JO41AA", "DB0S"),
+       {"--alternatives", "1", "DB0S", "DB0T"},
+       "No alternative: the direct link is the only way from DB0S to DB0T.",
+       "{\"ways\":1,\"digipeaters\":[],\"direct_link\":true}"},
+      {"other routes than the fewest-hop one would give more",
+       Trap,
+       {"--alternatives", "1", "DB0S", "DB0T"},
+       "No alternative: no further route avoids the intermediate digipeaters of the routes above.",
+       "null"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RunResult text = RouteTool(c.network, c.args);
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out.substr(text.out.rfind('\n', text.out.size() - 2) + 1), c.last_line + "\n")
+        << text.out;
+    std::vector<std::string> json_args = c.args;
+    json_args.insert(json_args.begin(), "--json");
+    const RunResult json = RouteTool(c.network, json_args);
+    EXPECT_NE(json.out.find(",\n\"bottleneck\":" + c.bottleneck + "}\n"), std::string::npos)
+        << json.out;
+  }
+  // Without --alternatives the JSON has no bottleneck.
+  EXPECT_EQ(RouteTool(Narrow, {"--json", "DB0S", "DB0T"}).out.find("bottleneck"),
+            std::string::npos);
+}
+
+TEST(RouteToolTest, SampleFromFlensburgToZittauPassesBautzen) {
+  TempDir dir;
+  ASSERT_TRUE(CopySampleDigimap(dir.Path()));
+  const RunResult r =
+      RunToolInProcess(RunRouteTool, {"--alternatives", "3", "DB0FLE", "DB0ZIT"}, dir.Path());
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\nNo alternative: every way from DB0FLE to DB0ZIT passes DB0BAU.\n"),
+            std::string::npos)
+      << r.out;
 }
 
 // S reaches A and B in one hop, C over B, D over C; E lists S but nothing
@@ -217,6 +290,58 @@ TEST(RouteToolTest, CallsInAnyCaseAndTheLastOfTwoLinesWins) {
   EXPECT_EQ(JsonCalls(r.out, "locator"), (std::vector<std::string>{"JO41AA", "JO42AA"})) << r.out;
 }
 
+// A call with code page 437's A and O umlauts (8E, 99), one listed in lower
+// case, and one whose field holds an SSID.
+const std::string OddCalls = DigiLine("DB0FLE", "JO44RS", "DB0\x8E\x99U") +
+                             DigiLine("DB0\x8E\x99U", "JO44SM", "db0low,DB0FLE") +
+                             DigiLine("db0low", "JO44TH", "DB0X-1,DB0\x8E\x99U") +
+                             DigiLine("DB0X-1", "JO54BH", "db0low");
+
+TEST(RouteToolTest, EveryCallOfTheListCanBeNamedAndAnSsidIsLeftAside) {
+  const struct {
+    std::vector<std::string> args;
+    std::string first_line;  // of standard output
+    std::string err;
+  } cases[] = {
+      {{"DB0FLE", "DB0\xC3\x84\xC3\x96U"}, "Route from DB0FLE to DB0\xC3\x84\xC3\x96U", ""},
+      {{"db0fle", "db0\xC3\xA4\xC3\xB6u"}, "Route from DB0FLE to DB0\xC3\x84\xC3\x96U", ""},
+      {{"DB0FLE", "DB0LOW"}, "Route from DB0FLE to db0low", ""},
+      {{"DB0FLE", "db0x-1"}, "Route from DB0FLE to DB0X-1", ""},
+      {{"DB0FLE-7", "DB0LOW-15"},
+       "Route from DB0FLE to db0low",
+       "kestrel-route: DB0FLE-7 taken as DB0FLE, the call without its SSID\n"
+       "kestrel-route: DB0LOW-15 taken as db0low, the call without its SSID\n"},
+      {{"--avoid", "DB0\xC3\x84\xC3\x96U-2", "DB0FLE", "DB0X-1"},
+       "No route from DB0FLE to DB0X-1 without DB0\xC3\x84\xC3\x96U.",
+       "kestrel-route: --avoid: DB0\xC3\x84\xC3\x96U-2 taken as DB0\xC3\x84\xC3\x96U, the call "
+       "without its SSID\n"},
+      {{"--reach", "DB0FLE-0"},
+       "Reach from DB0FLE: 3 of 3 digipeaters reached",
+       "kestrel-route: DB0FLE-0 taken as DB0FLE, the call without its SSID\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+    const RunResult r = RouteTool(OddCalls, c.args);
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), c.first_line) << r.out;
+    EXPECT_EQ(r.err, c.err);
+  }
+  // Nothing close is the call typed; an SSID that is none is part of the call.
+  const struct {
+    std::string typed, message;
+  } wrong[] = {
+      {"DB0\xC3\x84\xC3\x96V",
+       "DB0\xC3\x84\xC3\x96V? no digipeater has this call; did you mean DB0\xC3\x84\xC3\x96U\n"},
+      {"DB0FLX-7", "DB0FLX-7? no digipeater has this call; did you mean DB0FLE\n"},
+      {"DB0FLE-16", "DB0FLE-16: longer than a call (7 characters)\n"},
+      {"DB0FLE-07", "DB0FLE-07: longer than a call (7 characters)\n"},
+  };
+  for (const auto& c : wrong) {
+    const RunResult r = RouteTool(OddCalls, {"DB0FLE", c.typed});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "kestrel-route: " + c.message);
+  }
+}
+
 TEST(RouteToolTest, BadInputIsSaidPlainlyWithStatusTwo) {
   const std::string Near = DigiLine("DB0XYZ", "JO40AA", "DB0XYA") + DigiLine("DB0ABC", "JO41AA", "") +
                            DigiLine("DB0XYA", "JO42AA", "");
@@ -227,25 +352,51 @@ TEST(RouteToolTest, BadInputIsSaidPlainlyWithStatusTwo) {
     std::vector<std::string> args;
     std::string message;
   } cases[] = {
-      {"unknown call", Near, {"DB0XYY", "DB0ABC"},
+      {"unknown call",
+       Near,
+       {"DB0XYY", "DB0ABC"},
        "kestrel-route: DB0XYY? no digipeater has this call; did you mean DB0XYZ, DB0XYA\n"},
-      {"only the closest, three at most", ManyWays, {"DB0S", "DB0G"},
+      {"two letters the wrong way round are one edit",
+       Near,
+       {"DB0XZY", "DB0ABC"},
+       "kestrel-route: DB0XZY? no digipeater has this call; did you mean DB0XYZ\n"},
+      {"only the closest, three at most",
+       ManyWays,
+       {"DB0S", "DB0G"},
        "kestrel-route: DB0G? no digipeater has this call; did you mean DB0S, DB0A, DB0B\n"},
-      {"unknown call to avoid", Near, {"--avoid", "db0ab", "DB0XYZ", "DB0XYA"},
+      {"unknown call to avoid",
+       Near,
+       {"--avoid", "db0ab", "DB0XYZ", "DB0XYA"},
        "kestrel-route: --avoid: db0ab? no digipeater has this call; did you mean DB0ABC\n"},
-      {"nothing close", ManyWays, {"DB0S", "ZZ9ZZZ"}, "kestrel-route: ZZ9ZZZ? no digipeater has this call\n"},
-      {"same call twice", ManyWays, {"DB0S", "db0s"},
+      {"nothing close",
+       ManyWays,
+       {"DB0S", "ZZ9ZZZ"},
+       "kestrel-route: ZZ9ZZZ? no digipeater has this call\n"},
+      {"same call twice",
+       ManyWays,
+       {"DB0S", "db0s"},
        "kestrel-route: DB0S and db0s name the same digipeater: a route needs two\n"},
-      {"end avoided", ManyWays, {"--avoid", "DB0A,DB0T", "DB0S", "DB0T"},
+      {"end avoided",
+       ManyWays,
+       {"--avoid", "DB0A,DB0T", "DB0S", "DB0T"},
        "kestrel-route: --avoid: DB0T is an end of the route, not a digipeater on the way\n"},
-      {"call longer than the field", ManyWays, {"DB0S", "DB0TTTTT"},
+      {"call longer than the field",
+       ManyWays,
+       {"DB0S", "DB0TTTTT"},
        "kestrel-route: DB0TTTTT: longer than a call (7 characters)\n"},
       {"empty call", ManyWays, {"DB0S", ""}, "kestrel-route: an empty call names no digipeater\n"},
       {"empty list", "", {"DB0S", "DB0T"}, "kestrel-route: digimap.dat holds no digipeater\n"},
-      {"list of blank lines", "\r\n\r\n", {"--weak-points"}, "kestrel-route: digimap.dat holds no digipeater\n"},
-      {"list that cannot be read", ManyWays, {"--file", unreadable.Path(), "DB0S", "DB0T"},
+      {"list of blank lines",
+       "\r\n\r\n",
+       {"--weak-points"},
+       "kestrel-route: digimap.dat holds no digipeater\n"},
+      {"list that cannot be read",
+       ManyWays,
+       {"--file", unreadable.Path(), "DB0S", "DB0T"},
        "kestrel-route: " + unreadable.Path() + " cannot be read: "},
-      {"missing list", ManyWays, {"--file", "nowhere.dat", "DB0S", "DB0T"},
+      {"missing list",
+       ManyWays,
+       {"--file", "nowhere.dat", "DB0S", "DB0T"},
        "kestrel-route: nowhere.dat cannot be read: No such file or directory (error 2)\n"},
   };
   for (const auto& c : cases) {

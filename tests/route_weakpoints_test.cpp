@@ -158,6 +158,55 @@ CutOffs ToolWeakPoints(const std::string& json, std::vector<std::size_t>& counts
   return found;
 }
 
+// A chain of the grouped answer: its points by their keys (as LinkKey makes
+// them), in order, and what the chain cuts off.
+struct Chain {
+  std::vector<std::string> points;
+  std::vector<std::string> cut_off;
+};
+
+std::vector<Chain> ToolChains(const std::string& json) {
+  std::vector<Chain> chains;
+  const std::regex chain(
+      "\\{\"cut_off_count\":([0-9]+),\"cut_off\":(\\[[^\\]]*\\]),\"chain\":\\[(.*)\\]\\}");
+  const std::regex point(
+      "\\{\"digipeater\":\"([^\"]*)\",\"cut_off_count\":[0-9]+\\}|"
+      "\\{\"link\":\\{\"from\":\"([^\"]*)\",\"to\":\"([^\"]*)\",\"both_ways\":(true|false)\\},"
+      "\"cut_off_count\":[0-9]+\\}");
+  std::istringstream lines(json);
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch m;
+    if (!std::regex_search(line, m, chain)) continue;
+    Chain found{{}, Calls(m[2])};
+    EXPECT_EQ(std::stoul(m[1]), found.cut_off.size()) << line;
+    const std::string points = m[3];
+    for (std::sregex_iterator it(points.begin(), points.end(), point), end; it != end; ++it) {
+      const std::smatch& p = *it;
+      found.points.push_back(p[1].matched ? p[1].str() : LinkKey(p[2], p[3], p[4] == "true"));
+    }
+    chains.push_back(found);
+  }
+  return chains;
+}
+
+// The calls of a point's key: one digipeater, or a link's two ends.
+std::vector<std::string> Ends(const std::string& key) {
+  if (key.rfind("link ", 0) != 0) return {key};
+  const std::size_t gap = key.find(' ', 5);
+  return {key.substr(5, gap - 5), key.substr(key.rfind(' ') + 1)};
+}
+
+// Whether two points of a chain lie next to each other: a digipeater and a
+// link from it, or two links with a common end.
+bool Touch(const std::string& a, const std::string& b) {
+  const std::vector<std::string> x = Ends(a), y = Ends(b);
+  if (x.size() == 1 && y.size() == 1) return false;
+  for (const std::string& call : x) {
+    if (std::find(y.begin(), y.end(), call) != y.end()) return true;
+  }
+  return false;
+}
+
 // A random tree of mostly two-sided links, which has many weak points, with
 // some extra links, some of them one-sided, that close rings.
 Links RandomNetwork(std::mt19937& random, int count) {
@@ -182,12 +231,14 @@ Links RandomNetwork(std::mt19937& random, int count) {
 TEST(RouteWeakPointsTest, AgreesWithRemovingEachDigipeaterAndLinkInTurn) {
   std::mt19937 random(1717);
   int weak_points = 0;
+  std::size_t longest_chain = 0;
   for (int trial = 0; trial < 40; ++trial) {
     const int count = std::uniform_int_distribution<int>(2, 60)(random);
     const Links links = RandomNetwork(random, count);
     TempDir dir;
     ASSERT_TRUE(WriteFileBytes(dir.File("digimap.dat"), NetworkText(links)));
-    const RunResult r = RunProgram(KESTREL_ROUTE_EXE, {"--json", "--weak-points"}, dir.Path());
+    const RunResult r =
+        RunProgram(KESTREL_ROUTE_EXE, {"--json", "--weak-points", "--all"}, dir.Path());
     SCOPED_TRACE(NetworkText(links));
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<std::size_t> counts;
@@ -196,8 +247,34 @@ TEST(RouteWeakPointsTest, AgreesWithRemovingEachDigipeaterAndLinkInTurn) {
     EXPECT_EQ(found, expected) << r.out;
     EXPECT_TRUE(std::is_sorted(counts.rbegin(), counts.rend())) << "not ranked by the number cut off";
     weak_points += static_cast<int>(expected.size());
+
+    const RunResult grouped =
+        RunProgram(KESTREL_ROUTE_EXE, {"--json", "--weak-points"}, dir.Path());
+    ASSERT_EQ(grouped.status, 0) << grouped.err;
+    const std::vector<Chain> chains = ToolChains(grouped.out);
+    std::map<std::string, int> times;
+    for (const Chain& chain : chains) {
+      ASSERT_FALSE(chain.points.empty()) << grouped.out;
+      EXPECT_EQ(chain.cut_off, expected.at(chain.points[0]))
+          << "a chain cuts off what its first point does";
+      for (std::size_t i = 0; i < chain.points.size(); ++i) {
+        ++times[chain.points[i]];
+        if (i == 0) continue;
+        const std::vector<std::string>& wider = expected.at(chain.points[i - 1]);
+        const std::vector<std::string>& own = expected.at(chain.points[i]);
+        EXPECT_TRUE(std::includes(wider.begin(), wider.end(), own.begin(), own.end()))
+            << chain.points[i] << " cuts off more than " << chain.points[i - 1];
+        EXPECT_TRUE(Touch(chain.points[i - 1], chain.points[i]))
+            << chain.points[i - 1] << ", " << chain.points[i];
+      }
+      longest_chain = std::max(longest_chain, chain.points.size());
+    }
+    for (const auto& [point, cut] : expected)
+      EXPECT_EQ(times[point], 1) << point << " in one chain";
+    EXPECT_EQ(times.size(), expected.size());
   }
   EXPECT_GT(weak_points, 200);  // the random networks have plenty to find
+  EXPECT_GE(longest_chain, 5u);
 }
 
 TEST(RouteWeakPointsTest, RankedNamedAndCounted) {
@@ -210,7 +287,7 @@ TEST(RouteWeakPointsTest, RankedNamedAndCounted) {
   network += DigiLine("DB0T", "JO40AA", "DB0H");
   TempDir dir;
   ASSERT_TRUE(WriteFileBytes(dir.File("digimap.dat"), network));
-  const RunResult r = RunProgram(KESTREL_ROUTE_EXE, {"--weak-points"}, dir.Path());
+  const RunResult r = RunProgram(KESTREL_ROUTE_EXE, {"--weak-points", "--all"}, dir.Path());
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
             "Weak points: 3 digipeaters and 10 links whose loss cuts digipeaters off\n"
@@ -228,13 +305,30 @@ TEST(RouteWeakPointsTest, RankedNamedAndCounted) {
             "      1  link DB0H - DB0L6   DB0L6\n"
             "      1  link DB0H - DB0L7   DB0L7\n"
             "      1  link DB0C2 - DB0C3  DB0C3\n");
+  // Grouped: the chain C1-C2-C3 in one line with its links; H does not run
+  // on into one of its seven leaves, which are alike.
+  const RunResult chains = RunProgram(KESTREL_ROUTE_EXE, {"--weak-points"}, dir.Path());
+  EXPECT_EQ(chains.status, 0) << chains.err;
+  EXPECT_EQ(
+      chains.out,
+      "Weak points: 3 digipeaters and 10 links whose loss cuts digipeaters off, in 9 chains\n"
+      "Cut off  Digipeaters cut off                           Chain\n"
+      "      7  DB0L1, DB0L2, DB0L3, DB0L4, DB0L5 and 2 more  DB0H\n"
+      "    1-3  DB0C1, DB0C2, DB0C3                           (DB0H) - DB0C1 - DB0C2 - (DB0C3)\n"
+      "      1  DB0L1                                         link DB0H - DB0L1\n"
+      "      1  DB0L2                                         link DB0H - DB0L2\n"
+      "      1  DB0L3                                         link DB0H - DB0L3\n"
+      "      1  DB0L4                                         link DB0H - DB0L4\n"
+      "      1  DB0L5                                         link DB0H - DB0L5\n"
+      "      1  DB0L6                                         link DB0H - DB0L6\n"
+      "      1  DB0L7                                         link DB0H - DB0L7\n");
 
   // In a ring of one-sided links every loss leaves a one-way chain of single
   // digipeaters; the first line's part is kept.
   const std::string ring = DigiLine("DB0R1", "JO40AA", "DB0R2") + DigiLine("DB0R2", "JO40AA", "DB0R3") +
                            DigiLine("DB0R3", "JO40AA", "DB0R1");
   ASSERT_TRUE(WriteFileBytes(dir.File("digimap.dat"), ring));
-  const RunResult ring_run = RunProgram(KESTREL_ROUTE_EXE, {"--weak-points"}, dir.Path());
+  const RunResult ring_run = RunProgram(KESTREL_ROUTE_EXE, {"--weak-points", "--all"}, dir.Path());
   EXPECT_EQ(ring_run.status, 0) << ring_run.err;
   EXPECT_EQ(ring_run.out,
             "Weak points: 3 digipeaters and 3 links whose loss cuts digipeaters off\n"
@@ -245,6 +339,36 @@ TEST(RouteWeakPointsTest, RankedNamedAndCounted) {
             "      1  DB0R1                DB0R3\n"
             "      1  DB0R2                DB0R3\n"
             "      1  DB0R3                DB0R2\n");
+  // One-sided links in a chain point the way they are listed; a chain never
+  // comes back to a digipeater it passed.
+  const RunResult ring_chains = RunProgram(KESTREL_ROUTE_EXE, {"--weak-points"}, dir.Path());
+  EXPECT_EQ(ring_chains.out,
+            "Weak points: 3 digipeaters and 3 links whose loss cuts digipeaters off, in 5 chains\n"
+            "Cut off  Digipeaters cut off  Chain\n"
+            "      2  DB0R2, DB0R3         (DB0R1) -> (DB0R2) -> (DB0R3)\n"
+            "      2  DB0R2, DB0R3         link DB0R3 -> DB0R1\n"
+            "      1  DB0R3                DB0R1\n"
+            "      1  DB0R3                DB0R2\n"
+            "      1  DB0R2                DB0R3\n");
+
+  // A line of 30 digipeaters is two chains, each too long to show whole.
+  Links line(31);
+  for (int n = 1; n < 30; ++n) {
+    line[n].insert(n + 1);
+    line[n + 1].insert(n);
+  }
+  ASSERT_TRUE(WriteFileBytes(dir.File("digimap.dat"), NetworkText(line)));
+  const RunResult long_chains = RunProgram(KESTREL_ROUTE_EXE, {"--weak-points"}, dir.Path());
+  EXPECT_EQ(
+      long_chains.out,
+      "Weak points: 28 digipeaters and 29 links whose loss cuts digipeaters off, in 2 chains\n"
+      "Cut off  Digipeaters cut off                            Chain\n"
+      "   1-15  DB016, DB017, DB018, DB019, DB020 and 10 more  (DB015) - DB016 - DB017 - DB018 - "
+      "DB019 - "
+      "DB020 ... 4 more ... DB025 - DB026 - DB027 - DB028 - DB029 - (DB030)\n"
+      "   1-14  DB001, DB002, DB003, DB004, DB005 and 9 more   DB015 - DB014 - DB013 - DB012 - "
+      "DB011 - "
+      "DB010 ... 3 more ... DB006 - DB005 - DB004 - DB003 - DB002 - (DB001)\n");
 
   const std::string pair_only = DigiLine("DB0P", "JO40AA", "DB0Q") + DigiLine("DB0Q", "JO40AA", "");
   ASSERT_TRUE(WriteFileBytes(dir.File("digimap.dat"), pair_only));

@@ -1,8 +1,9 @@
 // Fuzz target: arbitrary bytes as digimap.dat, read as the list tools read it
 // (table, links, whole lines), then the route planning kestrel-route does on
-// it: typed calls, routes with digipeaters out of service, alternatives,
-// reach and weak points. The first line of the input holds the typed calls
-// (FROM, TO, then calls out of service, blank-separated); the rest is the list.
+// it: typed calls, routes with digipeaters out of service, alternatives and
+// their bottleneck, reach, weak points and their chains. The first line of
+// the input holds the typed calls (FROM, TO, then calls out of service,
+// blank-separated); the rest is the list.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -10,10 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "digidb/bottleneck.h"
 #include "digidb/digifile.h"
 #include "digidb/reach.h"
 #include "digidb/routeplan.h"
 #include "digidb/typedcall.h"
+#include "digidb/weakchains.h"
 #include "digidb/weakpoints.h"
 #include "fuzz_support.h"
 #include "runtime/textfile.h"
@@ -65,7 +68,12 @@ void PlanOnTheList(const Network& net, const std::vector<std::string>& typed) {
       CheckRoute(net, route, from, to, out);
       std::vector<bool> used(net.DigiCount + 1, false);
       for (const RouteHop& hop : route.Hops) used[hop.Digi] = true;
-      for (const PlannedRoute& other : PlanAlternatives(net, route, 3, out)) {
+      const std::vector<PlannedRoute> alternatives = PlanAlternatives(net, route, 3, out);
+      const Bottleneck limit = FindBottleneck(net, from, to, out);
+      FUZZ_CHECK(limit.Ways == 0 ? !route.Found()
+                                 : limit.Ways > static_cast<int>(alternatives.size()));
+      for (int n : limit.Digis) FUZZ_CHECK(n != from && n != to && !out.Digis[n]);
+      for (const PlannedRoute& other : alternatives) {
         CheckRoute(net, other, from, to, out);
         FUZZ_CHECK(other.HopCount() >= route.HopCount());
         for (std::size_t i = 1; i + 1 < other.Hops.size(); ++i) {
@@ -81,6 +89,11 @@ void PlanOnTheList(const Network& net, const std::vector<std::string>& typed) {
     FUZZ_CHECK(std::is_sorted(points[i].CutOff.begin(), points[i].CutOff.end()));
     FUZZ_CHECK(i == 0 || points[i - 1].CutOff.size() >= points[i].CutOff.size());
   }
+  std::vector<int> chained(points.size(), 0);
+  for (const WeakChain& chain : ChainWeakPoints(points)) {
+    for (std::size_t index : chain.Points) ++chained.at(index);
+  }
+  FUZZ_CHECK(std::all_of(chained.begin(), chained.end(), [](int times) { return times == 1; }));
 }
 
 }  // namespace

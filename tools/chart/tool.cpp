@@ -14,6 +14,7 @@
 #include "digidb/routeplan.h"
 #include "geo/greatcircle.h"
 #include "runtime/commandline.h"
+#include "runtime/console.h"
 #include "tools/chart/options.h"
 #include "tools/common/calls.h"
 #include "tools/common/listread.h"
@@ -37,20 +38,16 @@ constexpr const char* Usage =
     "                     [FILE | --file FILE]\n"
     "       kestrel-chart --help | --version\n";
 
-constexpr const char* Help =
-    "\n"
-    "Draws a digipeater list, read as the map reads it, as a chart to print:\n"
-    "coasts and borders, the locator grid, every digipeater as a marker whose\n"
-    "shape and colour give its kind, its call beside it, the links, a legend with\n"
-    "counts, a scale bar, the list's name and the date. The ending of OUT's name\n"
-    "chooses PDF, SVG or PNG.\n"
-    "\n"
-    "FILE, --file FILE   the list to read. Without either: digimap.dat in the\n"
-    "                    current folder when there is one, else your own list\n"
-    "                    ($XDG_DATA_HOME/kestrel/digimap.dat, by default\n"
-    "                    ~/.local/share/kestrel/digimap.dat), else the installed\n"
-    "                    sample; standard error names the list when it is not\n"
-    "                    the current folder's.\n"
+const std::string Help =
+    std::string(
+        "\n"
+        "Draws a digipeater list, read as the map reads it, as a chart to print:\n"
+        "coasts and borders, the locator grid, every digipeater as a marker whose\n"
+        "shape and colour give its kind, its call beside it, the links, a legend with\n"
+        "counts, a scale bar, the list's name and the date. The ending of OUT's name\n"
+        "chooses PDF, SVG or PNG.\n"
+        "\n") +
+    ListChoiceHelp +
     "--view N            one of the map's regions: 0 Europe (the default),\n"
     "                    1 Germany, 2 Swiss/Austria, 3 France/Spain, 4 Benelux,\n"
     "                    5 England.\n"
@@ -80,7 +77,7 @@ constexpr const char* Help =
     "Exit status: 0 the chart written, 1 no route between the two calls, 2 a bad\n"
     "option, call, area or file; on a failure no file is left behind.\n";
 
-constexpr CommandText ChartCommand{Tool, Usage, Help};
+const CommandText ChartCommand{Tool, Usage, Help.c_str()};
 
 ToolRun Failed(const std::string& message) {
   ToolRun run;
@@ -149,23 +146,30 @@ ToolRun AnswerOnList(const Options& o, const std::string& file) {
   request.Labels = o.Labels;
   request.Selection = o.Selection;
   if (o.Area) request.Area = *o.Area;
+  std::string notes;  // the calls taken without their SSID
   if (o.Around) {
     const RequestDigis around = LookUpRequest(net, {*o.Around}, "--around", {});
     if (!around.Error.empty()) return Failed(around.Error);
+    notes += NoteLines(around, Tool);
     request.Area = AroundDigi(net.Digis[around.Ends[0]], o.RadiusKm);
   }
 
   if (!o.Route.empty()) {
     const RequestDigis digis = LookUpRequest(net, o.Route, "--route", o.Avoid);
-    if (!digis.Error.empty()) return Failed(digis.Error);
+    if (!digis.Error.empty()) {
+      ToolRun failed = Failed(digis.Error);
+      failed.Err.insert(0, notes);
+      return failed;
+    }
+    notes += NoteLines(digis, Tool);
     const std::vector<int>& ends = digis.Ends;
     request.OutOfService = digis.Out;
     const PlannedRoute route = PlanRoute(net, ends[0], ends[1], request.OutOfService);
     if (!route.Found()) {
       run.Status = ChartNoRoute;
-      run.Err = std::string(Tool) + ": no route from " +
-                TrimTrailingBlanks(net.Digis[ends[0]].Call) + " to " +
-                TrimTrailingBlanks(net.Digis[ends[1]].Call) + "; no chart written\n";
+      run.Err = notes + std::string(Tool) + ": no route from " +
+                Cp437ToUtf8(TrimTrailingBlanks(net.Digis[ends[0]].Call)) + " to " +
+                Cp437ToUtf8(TrimTrailingBlanks(net.Digis[ends[1]].Call)) + "; no chart written\n";
       return run;
     }
     for (const RouteHop& hop : route.Hops)
@@ -174,8 +178,14 @@ ToolRun AnswerOnList(const Options& o, const std::string& file) {
 
   std::string error;
   ChartContents contents;
-  if (!WriteChart(request, o.Output, error, &contents)) return Failed(error);
-  return Printed(ChartWritten, Report(o, contents));
+  if (!WriteChart(request, o.Output, error, &contents)) {
+    ToolRun failed = Failed(error);
+    failed.Err.insert(0, notes);
+    return failed;
+  }
+  ToolRun written = Printed(ChartWritten, Report(o, contents));
+  written.Err = notes;
+  return written;
 }
 
 }  // namespace

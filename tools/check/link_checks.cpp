@@ -8,6 +8,7 @@
 #include "digidb/capacities.h"
 #include "digidb/digifile.h"
 #include "digidb/linklist.h"
+#include "digidb/typedcall.h"
 #include "geo/greatcircle.h"
 #include "tools/check/checks.h"
 
@@ -54,6 +55,17 @@ std::string LineList(const std::vector<int>& lines) {
 }
 
 std::string Repeats(int times) { return times == 1 ? "" : " (" + std::to_string(times) + " times in the list)"; }
+
+// "; did you mean A, B" for the calls of the list closest to a link name
+// that matches none (code page 437), or nothing.
+std::string Suggestions(const Network& net, const LinkName& name) {
+  std::string text;
+  for (const std::string& call :
+       ClosestCalls(net, TrimTrailingBlanks(std::string(name.begin(), name.end())))) {
+    text += (text.empty() ? "; did you mean " : ", ") + call;
+  }
+  return text;
+}
 
 std::string WholeKm(double km) {
   char figure[32];
@@ -120,7 +132,9 @@ std::vector<ListedName> CheckLinkList(const CheckInput& in, int n,
                      "link entry \"" + e.text + "\" contains a blank" +
                          (matches.empty() ? ": it matches no call" : "") + repeats});
     } else if (matches.empty()) {
-      out.push_back({n, false, "link to " + e.text + ": no digipeater has this call" + repeats});
+      out.push_back({n, false,
+                     "link to " + e.text + ": no digipeater has this call" + repeats +
+                         Suggestions(net, e.name)});
     }
     if (!lists_itself && std::binary_search(matches.begin(), matches.end(), n)) {
       lists_itself = true;

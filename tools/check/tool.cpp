@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "runtime/commandline.h"
@@ -17,24 +18,22 @@ namespace {
 
 constexpr const char* Tool = "kestrel-check";
 
-constexpr CommandText CheckCommand{
-    Tool,
-    "usage: kestrel-check [FILE | --file FILE]\n"
-    "       kestrel-check --help | --version\n",
-    "\n"
-    "Checks a digipeater list and reports, line by line, mistakes the map would\n"
-    "hide.\n"
-    "\n"
-    "FILE, --file FILE\n"
-    "              the list to read. Without either: digimap.dat in the current\n"
-    "              folder when there is one, else your own list\n"
-    "              ($XDG_DATA_HOME/kestrel/digimap.dat, by default\n"
-    "              ~/.local/share/kestrel/digimap.dat), else the installed sample;\n"
-    "              standard error names the list when it is not the current\n"
-    "              folder's.\n"
+const std::string Help =
+    std::string(
+        "\n"
+        "Checks a digipeater list and reports, line by line, mistakes the map would\n"
+        "hide. A link to a call the list does not hold is named with the closest\n"
+        "calls of the list.\n"
+        "\n") +
+    ListChoiceHelp +
     "\n"
     "Exit status: 0 no errors, 1 errors, 2 a bad option or a list that cannot be\n"
-    "read.\n"};
+    "read.\n";
+
+const CommandText CheckCommand{Tool,
+                               "usage: kestrel-check [FILE | --file FILE]\n"
+                               "       kestrel-check --help | --version\n",
+                               Help.c_str()};
 
 struct Options {
   CommandRequest request = CommandRequest::Run;

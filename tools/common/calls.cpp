@@ -17,6 +17,8 @@ RequestDigis LookUpRequest(const Network& net, const std::vector<std::string>& e
       return request;
     }
     request.Ends.push_back(found.Digi);
+    if (!found.Note.empty())
+      request.Notes.push_back(ends_option.empty() ? found.Note : ends_option + ": " + found.Note);
   }
   if (request.Ends.size() == 2 && request.Ends[0] == request.Ends[1]) {
     request.Error = ends[0] + " and " + ends[1] + " name the same digipeater: a route needs two";
@@ -28,6 +30,7 @@ RequestDigis LookUpRequest(const Network& net, const std::vector<std::string>& e
       request.Error = "--avoid: " + found.Error;
       return request;
     }
+    if (!found.Note.empty()) request.Notes.push_back("--avoid: " + found.Note);
     if (std::find(request.Ends.begin(), request.Ends.end(), found.Digi) != request.Ends.end()) {
       request.Error = "--avoid: " + typed + " is an end of the route, not a digipeater on the way";
       return request;
@@ -39,6 +42,12 @@ RequestDigis LookUpRequest(const Network& net, const std::vector<std::string>& e
   request.Out.Digis.assign(net.DigiCount + 1, false);
   for (int n : request.Avoided) request.Out.Digis[n] = true;
   return request;
+}
+
+std::string NoteLines(const RequestDigis& request, const std::string& tool) {
+  std::string text;
+  for (const std::string& note : request.Notes) text += tool + ": " + note + "\n";
+  return text;
 }
 
 }  // namespace kestrel

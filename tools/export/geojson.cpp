@@ -57,7 +57,7 @@ std::string NetworkGeoJson(const Network& net, const std::vector<std::string>& l
     separator = ",\n";
   }
   if (with_links) {
-    for (const ListedLink& link : ListedLinks(net))
+    for (const ListedLink& link : LinkPairs(net))
       out += separator + LinkFeature(net, link.From, link.To, link.BothWays);
   }
   return out + "\n]}\n";

@@ -9,7 +9,8 @@
 namespace kestrel {
 
 // The collection of all digipeaters of `net` as Points and, with
-// `with_links`, of all its links as LineStrings. `lines` are the entries' whole
+// `with_links`, one LineString per pair of linked digipeaters (LinkPairs),
+// whose both_ways tells whether both list the link. `lines` are the entries' whole
 // lines, 1-based, for their descriptions.
 std::string NetworkGeoJson(const Network& net, const std::vector<std::string>& lines,
                            bool with_links);

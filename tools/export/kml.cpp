@@ -1,12 +1,10 @@
-// The network as KML: folders by node kind, then by band, then the links.
+// The network as KML: a folder per class of node kind and band, then the links.
 #include "tools/export/kml.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <map>
-#include <set>
+#include <string>
 #include <tuple>
-#include <utility>
 
 #include "digidb/bands.h"
 #include "digidb/digifile.h"
@@ -20,24 +18,34 @@ namespace kestrel {
 
 namespace {
 
-// The map's colour numbers of the marker classes and of the lines drawn in
-// Google Earth over its imagery: yellow, where the map's black would vanish.
-int ColourOfClass(KindClass c) {
-  switch (c) {
-    case KindClass::TheNet:
-    case KindClass::FlexNet: return 12;
-    case KindClass::BBS: return 10;
-    case KindClass::Other: break;
-  }
-  return 11;
+// Each class's style: the colour of kestrel-chart's markers (chart/markers,
+// which the tools do not link; a test holds the two alike) and the icon of
+// Google Earth's own set closest to the chart's shape; in the order of
+// KindClass.
+struct ClassStyle {
+  const char* Id;
+  unsigned char R, G, B;
+  const char* Icon;
+};
+constexpr ClassStyle ClassStyles[] = {
+    {"thenet", 0, 114, 178, "shaded_dot"},
+    {"flexnet", 213, 94, 0, "square"},
+    {"bbs", 0, 158, 115, "triangle"},
+    {"other", 204, 121, 167, "open-diamond"},
+};
+
+const ClassStyle& StyleOf(KindClass c) {
+  return ClassStyles[static_cast<int>(c)];
 }
+
+// The links in the map's yellow, which stands out over Google Earth's
+// imagery where the map's black would vanish.
 constexpr int LinkColour = 14;
 
 // KML colours are aabbggrr.
-std::string KmlColour(int colour) {
-  const PaletteRgb& rgb = StandardPalette[colour];
+std::string KmlColour(unsigned char r, unsigned char g, unsigned char b) {
   char text[16];
-  std::snprintf(text, sizeof text, "ff%02x%02x%02x", rgb.b, rgb.g, rgb.r);
+  std::snprintf(text, sizeof text, "ff%02x%02x%02x", b, g, r);
   return text;
 }
 
@@ -48,23 +56,17 @@ std::string Coordinates(const Network& net, int n) {
   return text;
 }
 
-// A kind's style: one per code of KindTable, one for all other kinds.
-std::string StyleId(const std::string& kind) {
-  return IsKnownKind(kind) ? "kind-" + kind.substr(1) : "kind-other";
-}
-
-std::string MarkerStyle(const std::string& id, const std::string& colour) {
-  return "<Style id=\"" + id + "\"><IconStyle><color>" + colour +
-         "</color><scale>0.8</scale></IconStyle><LabelStyle><scale>0.7</scale></LabelStyle></Style>\n";
-}
-
 std::string Styles() {
   std::string out;
-  for (const KindEntry& entry : KindTable) {
-    out += MarkerStyle(StyleId(std::string(entry.Kind)), KmlColour(ColourOfClass(entry.Class)));
+  for (const ClassStyle& style : ClassStyles) {
+    out += "<Style id=\"" + std::string(style.Id) + "\"><IconStyle><color>" +
+           KmlColour(style.R, style.G, style.B) +
+           "</color><scale>0.8</scale><Icon><href>http://maps.google.com/mapfiles/kml/shapes/" +
+           style.Icon +
+           ".png</href></Icon></IconStyle><LabelStyle><scale>0.7</scale></LabelStyle></Style>\n";
   }
-  out += MarkerStyle("kind-other", KmlColour(ColourOfClass(KindClass::Other)));
-  return out + "<Style id=\"link\"><LineStyle><color>" + KmlColour(LinkColour) +
+  const PaletteRgb& yellow = StandardPalette[LinkColour];
+  return out + "<Style id=\"link\"><LineStyle><color>" + KmlColour(yellow.r, yellow.g, yellow.b) +
          "</color><width>2</width></LineStyle></Style>\n";
 }
 
@@ -77,37 +79,13 @@ std::string DigiPlacemark(const Network& net, int n, const std::string& line) {
   const std::string kind_class(KindClassName(ClassOfKind(net.Digis[n].Kind)));
   std::string out = "<Placemark><name>" + XmlText(e.Call) + "</name><description>" +
                     XmlText(e.Description) + "</description><styleUrl>#" +
-                    StyleId(net.Digis[n].Kind) + "</styleUrl><ExtendedData>" +
+                    StyleOf(ClassOfKind(net.Digis[n].Kind)).Id + "</styleUrl><ExtendedData>" +
                     Data("number", std::to_string(n)) + Data("locator", e.Locator) +
                     Data("kind", e.Kind) + Data("class", kind_class) +
                     Data("frequency", e.Frequency) + Data("links", e.Links) + "</ExtendedData>";
   if (IsLocated(net, n))
     out += "<Point><coordinates>" + Coordinates(net, n) + "</coordinates></Point>";
   return out + "</Placemark>\n";
-}
-
-// The kinds in the order of KindTable, then the others by their text; an
-// empty kind last.
-using KindKey = std::tuple<int, bool, std::string>;
-KindKey KeyOfKind(const std::string& kind) {
-  for (std::size_t k = 0; k < KindTable.size(); ++k) {
-    if (KindTable[k].Kind == kind) return {static_cast<int>(k), false, kind};
-  }
-  const std::string text = Trimmed(kind);
-  return {static_cast<int>(KindTable.size()), text.empty(), text};
-}
-
-std::string KindFolderName(const std::string& kind) {
-  const std::string text = Trimmed(kind);
-  const std::string kind_class(KindClassName(ClassOfKind(kind)));
-  return text.empty() ? "No kind (" + kind_class + ")" : "Kind " + text + " (" + kind_class + ")";
-}
-
-// The band with its kind, so that the folder is told from the other kinds'
-// folders of the band where the folders are shown side by side (QGIS layers).
-std::string BandFolderName(const Band& band, const std::string& kind) {
-  const std::string text = Trimmed(kind);
-  return band.Name + (text.empty() ? ", no kind" : ", kind " + text);
 }
 
 std::string LinkPlacemark(const Network& net, int from, int to, bool both_ways) {
@@ -121,41 +99,36 @@ std::string LinkPlacemark(const Network& net, int from, int to, bool both_ways) 
          "</coordinates></LineString></Placemark>\n";
 }
 
-// One line per pair of digipeaters, in the order of the first link between
-// them; a link from a digipeater to itself draws no line.
+// One line per pair of digipeaters (LinkPairs) whose ends both have a
+// position; no folder when there is none.
 std::string LinksFolder(const Network& net) {
-  std::string out = "<Folder><name>Links</name>\n";
-  std::set<std::pair<int, int>> drawn;
-  for (const ListedLink& link : ListedLinks(net)) {
-    if (link.From == link.To || !IsLocated(net, link.From) || !IsLocated(net, link.To)) continue;
-    if (!drawn.insert(std::minmax(link.From, link.To)).second) continue;
-    out += LinkPlacemark(net, link.From, link.To, link.BothWays);
+  std::string lines;
+  for (const ListedLink& link : LinkPairs(net)) {
+    if (IsLocated(net, link.From) && IsLocated(net, link.To))
+      lines += LinkPlacemark(net, link.From, link.To, link.BothWays);
   }
-  return out + "</Folder>\n";
+  return lines.empty() ? "" : "<Folder><name>Links</name>\n" + lines + "</Folder>\n";
 }
 
 }  // namespace
 
 std::string NetworkKml(const Network& net, const std::vector<std::string>& lines) {
-  // kind -> band -> placemarks, each folder in its order.
-  std::map<KindKey, std::pair<std::string, std::map<std::pair<int, std::string>, std::string>>> folders;
+  // (class, band rank, band name) -> placemarks; the classes in the order of
+  // ClassStyles, which is KindClass's.
+  std::map<std::tuple<KindClass, int, std::string>, std::string> folders;
   for (int n = 1; n <= net.DigiCount; ++n) {
-    auto& [kind_name, bands] = folders[KeyOfKind(net.Digis[n].Kind)];
-    kind_name = KindFolderName(net.Digis[n].Kind);
     const Band band = BandOf(net.Digis[n].Frequency);
-    bands[{band.Rank, BandFolderName(band, net.Digis[n].Kind)}] += DigiPlacemark(net, n, lines[n]);
+    folders[{ClassOfKind(net.Digis[n].Kind), band.Rank, band.Name}] +=
+        DigiPlacemark(net, n, lines[n]);
   }
   std::string out =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n"
       "<Document><name>Digipeaters</name><open>1</open>\n" +
       Styles();
-  for (const auto& [key, folder] : folders) {
-    out += "<Folder><name>" + XmlText(folder.first) + "</name>\n";
-    for (const auto& [band, placemarks] : folder.second) {
-      out += "<Folder><name>" + XmlText(band.second) + "</name>\n" + placemarks + "</Folder>\n";
-    }
-    out += "</Folder>\n";
+  for (const auto& [key, placemarks] : folders) {
+    const std::string name = std::string(KindClassName(std::get<0>(key))) + ", " + std::get<2>(key);
+    out += "<Folder><name>" + XmlText(name) + "</name>\n" + placemarks + "</Folder>\n";
   }
   return out + LinksFolder(net) + "</Document>\n</kml>\n";
 }

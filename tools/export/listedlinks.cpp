@@ -1,6 +1,8 @@
-// The links with their direction, and which digipeaters have a position.
+// The links with their direction, the pairs they join, and which
+// digipeaters have a position.
 #include "tools/export/listedlinks.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -15,6 +17,16 @@ std::vector<ListedLink> ListedLinks(const Network& net) {
         {net.LinkFrom[k], net.LinkTo[k], listed.count({net.LinkTo[k], net.LinkFrom[k]}) != 0});
   }
   return links;
+}
+
+std::vector<ListedLink> LinkPairs(const Network& net) {
+  std::set<std::pair<int, int>> seen;
+  std::vector<ListedLink> pairs;
+  for (const ListedLink& link : ListedLinks(net)) {
+    if (link.From != link.To && seen.insert(std::minmax(link.From, link.To)).second)
+      pairs.push_back(link);
+  }
+  return pairs;
 }
 
 bool IsLocated(const Network& net, int n) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "runtime/commandline.h"
@@ -19,33 +20,33 @@ namespace {
 
 constexpr const char* Tool = "kestrel-export";
 
-constexpr CommandText ExportCommand{
-    Tool,
-    "usage: kestrel-export [--links | --kml | --csv | --edges-csv]\n"
-    "                      [FILE | --file FILE]\n"
-    "       kestrel-export --help | --version\n",
+const std::string Help =
+    std::string(
+        "\n"
+        "Writes the digipeaters of a list on standard output, texts converted from\n"
+        "code page 437 to UTF-8:\n"
+        "\n"
+        "(none)              GeoJSON points; --links adds a line for every pair of\n"
+        "                    linked digipeaters, both_ways telling whether both list\n"
+        "                    the link or only the one called \"from\".\n"
+        "--kml               KML 2.2 for Google Earth and QGIS: a folder for each\n"
+        "                    class of node kind and band, a style for each class in\n"
+        "                    the shape and colour of kestrel-chart's markers, the\n"
+        "                    links as lines.\n"
+        "--csv               one row per digipeater: call, locator, latitude,\n"
+        "                    longitude, kind, class, frequency, links, description,\n"
+        "                    extra (columns 29-31); kestrel-import reads it back.\n"
+        "--edges-csv         one row per link: from, to, from_number, to_number,\n"
+        "                    both_ways, km.\n") +
+    ListChoiceHelp +
     "\n"
-    "Writes the digipeaters of a list on standard output, texts converted from\n"
-    "code page 437 to UTF-8:\n"
-    "\n"
-    "(none)        GeoJSON points; --links adds every link as a line.\n"
-    "--kml         KML 2.2 for Google Earth and QGIS: a folder per node kind with\n"
-    "              a folder per band, a style per kind, the links as lines.\n"
-    "--csv         one row per digipeater: call, locator, latitude, longitude,\n"
-    "              kind, class, frequency, links, description, extra (columns\n"
-    "              29-31); kestrel-import reads it back into a list.\n"
-    "--edges-csv   one row per link: from, to, from_number, to_number, both_ways,\n"
-    "              km.\n"
-    "\n"
-    "FILE, --file FILE\n"
-    "              the list to read. Without either: digimap.dat in the current\n"
-    "              folder when there is one, else your own list\n"
-    "              ($XDG_DATA_HOME/kestrel/digimap.dat, by default\n"
-    "              ~/.local/share/kestrel/digimap.dat), else the installed sample;\n"
-    "              standard error names the list when it is not the current\n"
-    "              folder's.\n"
-    "\n"
-    "Exit status: 0 written, 2 a bad option or a list that cannot be read.\n"};
+    "Exit status: 0 written, 2 a bad option or a list that cannot be read.\n";
+
+const CommandText ExportCommand{Tool,
+                                "usage: kestrel-export [--links | --kml | --csv | --edges-csv]\n"
+                                "                      [FILE | --file FILE]\n"
+                                "       kestrel-export --help | --version\n",
+                                Help.c_str()};
 
 enum class Format { GeoJson, Kml, Csv, EdgesCsv };
 

@@ -1,6 +1,7 @@
 // The reports for scripts: JSON objects, and the route's hops as a GeoJSON
 // feature collection (RFC 7946), texts in UTF-8.
 #include "digidb/digifile.h"
+#include "digidb/weakchains.h"
 #include "tools/common/texts.h"
 #include "tools/route/reports.h"
 #include "tools/route/shown.h"
@@ -71,6 +72,16 @@ void AddHopFeatures(const Network& net, const PlannedRoute& route, int route_num
   }
 }
 
+// A weak point's loss and how many it cuts off, the object left open.
+std::string LossObject(const Network& net, const WeakPoint& point) {
+  const std::string loss = point.Digi != 0
+                               ? "{\"digipeater\":" + Call(net, point.Digi)
+                               : "{\"link\":{\"from\":" + Call(net, point.From) +
+                                     ",\"to\":" + Call(net, point.To) +
+                                     ",\"both_ways\":" + (point.BothWays ? "true" : "false") + "}";
+  return loss + ",\"cut_off_count\":" + std::to_string(point.CutOff.size());
+}
+
 }  // namespace
 
 std::string RouteJson(const Network& net, const RouteAnswer& answer,
@@ -82,7 +93,16 @@ std::string RouteJson(const Network& net, const RouteAnswer& answer,
   for (std::size_t i = 0; i < answer.Alternatives.size(); ++i) {
     out += (i == 0 ? "\n" : ",\n") + RouteObject(net, answer.Alternatives[i], lines);
   }
-  return out + "]}\n";
+  out += "]";
+  if (answer.AlternativesAsked > 0) {
+    out += ",\n\"bottleneck\":";
+    out += answer.Limit
+               ? "{\"ways\":" + std::to_string(answer.Limit->Ways) +
+                     ",\"digipeaters\":" + CallArray(net, answer.Limit->Digis) +
+                     ",\"direct_link\":" + (answer.Limit->DirectLink ? "true" : "false") + "}"
+               : "null";
+  }
+  return out + "}\n";
 }
 
 // Route 0 is the fewest-hop route, 1.. its alternatives.
@@ -110,19 +130,28 @@ std::string ReachJson(const Network& net, int from, const std::vector<int>& avoi
   return out + "]}\n";
 }
 
-std::string WeakPointsJson(const Network& net, const std::vector<WeakPoint>& points) {
-  std::string out = "{\"weak_points\":[";
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    const WeakPoint& point = points[i];
-    out += i == 0 ? "\n" : ",\n";
-    if (point.Digi != 0) {
-      out += "{\"digipeater\":" + Call(net, point.Digi);
-    } else {
-      out += "{\"link\":{\"from\":" + Call(net, point.From) + ",\"to\":" + Call(net, point.To) +
-             ",\"both_ways\":" + (point.BothWays ? "true" : "false") + "}";
+std::string WeakPointsJson(const Network& net, const std::vector<WeakPoint>& points,
+                           bool each_point) {
+  if (each_point) {
+    std::string out = "{\"weak_points\":[";
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const WeakPoint& point = points[i];
+      out += (i == 0 ? "\n" : ",\n") + LossObject(net, point) +
+             ",\"cut_off\":" + CallArray(net, point.CutOff) + "}";
     }
-    out += ",\"cut_off_count\":" + std::to_string(point.CutOff.size()) +
-           ",\"cut_off\":" + CallArray(net, point.CutOff) + "}";
+    return out + "]}\n";
+  }
+  const std::vector<WeakChain> chains = ChainWeakPoints(points);
+  std::string out = "{\"weak_point_chains\":[";
+  for (std::size_t i = 0; i < chains.size(); ++i) {
+    const WeakPoint& first = points[chains[i].Points.front()];
+    out += std::string(i == 0 ? "\n" : ",\n") +
+           "{\"cut_off_count\":" + std::to_string(first.CutOff.size()) +
+           ",\"cut_off\":" + CallArray(net, first.CutOff) + ",\"chain\":[";
+    for (std::size_t k = 0; k < chains[i].Points.size(); ++k) {
+      out += (k == 0 ? "" : ",") + LossObject(net, points[chains[i].Points[k]]) + "}";
+    }
+    out += "]}";
   }
   return out + "]}\n";
 }

@@ -1,6 +1,8 @@
 // The reports for people: a heading line, a table, a summary line.
+#include <algorithm>
 #include <cstdio>
 
+#include "digidb/weakchains.h"
 #include "tools/route/reports.h"
 #include "tools/route/shown.h"
 #include "tools/route/table.h"
@@ -11,6 +13,8 @@ namespace {
 
 // Digipeaters named in a weak point's line before the rest is counted.
 constexpr std::size_t NamedCutOff = 5;
+// Calls of a chain shown before those in its middle are counted instead.
+constexpr std::size_t ShownStops = 12;
 
 std::string Fixed(double value, int decimals) {
   char text[64];
@@ -26,6 +30,34 @@ std::string CallList(const Network& net, const std::vector<int>& digis) {
 
 std::string Without(const Network& net, const std::vector<int>& avoided) {
   return avoided.empty() ? "" : " without " + CallList(net, avoided);
+}
+
+// "A", "A and B", "A, B and C"; with `word` "or": "A or B".
+std::string Listed(const Network& net, const std::vector<int>& digis, const char* word) {
+  std::string text;
+  for (std::size_t i = 0; i < digis.size(); ++i) {
+    text += (i == 0                  ? ""
+             : i + 1 == digis.size() ? std::string(" ") + word + " "
+                                     : ", ") +
+            ShownCall(net, digis[i]);
+  }
+  return text;
+}
+
+// Why no further alternative exists.
+std::string LimitReason(const Network& net, const RouteAnswer& answer) {
+  const std::string ways =
+      "every way from " + ShownCall(net, answer.From) + " to " + ShownCall(net, answer.To);
+  if (!answer.Limit)
+    return "no further route avoids the intermediate digipeaters of the routes above";
+  const Bottleneck& limit = *answer.Limit;
+  if (limit.Ways == 1 && limit.Digis.empty()) {
+    return "the direct link is the only way from " + ShownCall(net, answer.From) + " to " +
+           ShownCall(net, answer.To);
+  }
+  if (limit.Ways == 1) return ways + " passes " + Listed(net, limit.Digis, "and");
+  return ways + (limit.DirectLink ? " but the direct link" : "") + " passes " +
+         Listed(net, limit.Digis, "or");
 }
 
 std::string Hops(int count) { return std::to_string(count) + (count == 1 ? " hop" : " hops"); }
@@ -50,6 +82,40 @@ std::string LossName(const Network& net, const WeakPoint& point) {
          ShownCall(net, point.To);
 }
 
+// A chain as the calls along it: "A - B -> C", a link listed by one side
+// only as an arrow in the direction listed, a call in parentheses where only
+// a link of the chain ends; of a longer chain than ShownStops the first and
+// the last few calls. A chain of one point reads as LossName.
+std::string ChainName(const Network& net, const std::vector<WeakPoint>& points,
+                      const WeakChain& chain) {
+  if (chain.Points.size() == 1) return LossName(net, points[chain.Points.front()]);
+  std::vector<bool> lost(chain.Stops.size(), false);
+  std::vector<std::string> joins;  // between stop i and stop i + 1
+  for (std::size_t index : chain.Points) {
+    const WeakPoint& point = points[index];
+    if (point.Digi != 0) {
+      lost[std::find(chain.Stops.begin(), chain.Stops.end(), point.Digi) - chain.Stops.begin()] =
+          true;
+      continue;
+    }
+    const int near = chain.Stops[joins.size()];
+    joins.push_back(point.BothWays ? " - " : point.From == near ? " -> " : " <- ");
+  }
+  const std::size_t stops = chain.Stops.size();
+  const bool cut_short = stops > ShownStops;
+  std::string text;
+  for (std::size_t i = 0; i < stops; ++i) {
+    if (cut_short && i == ShownStops / 2) {
+      text += " ... " + std::to_string(stops - ShownStops) + " more ...";
+      i = stops - ShownStops / 2;
+    }
+    const std::string call = ShownCall(net, chain.Stops[i]);
+    const bool after_gap = cut_short && i == stops - ShownStops / 2;
+    text += (i == 0 ? "" : after_gap ? " " : joins[i - 1]) + (lost[i] ? call : "(" + call + ")");
+  }
+  return text;
+}
+
 std::string CutOffNames(const Network& net, const std::vector<int>& cut_off) {
   std::string text;
   for (std::size_t i = 0; i < cut_off.size() && i < NamedCutOff; ++i)
@@ -72,10 +138,11 @@ std::string RouteText(const Network& net, const RouteAnswer& answer,
   }
   const int found = static_cast<int>(answer.Alternatives.size());
   if (found < answer.AlternativesAsked) {
-    out += "\n" + (found == 0 ? std::string("No alternative") : "Only " + std::to_string(found) + " of " +
-                                                                   std::to_string(answer.AlternativesAsked) +
-                                                                   " alternatives") +
-           ": no further route avoids the intermediate digipeaters of the routes above.\n";
+    out += "\n" +
+           (found == 0 ? std::string("No alternative")
+                       : "Only " + std::to_string(found) + " of " +
+                             std::to_string(answer.AlternativesAsked) + " alternatives") +
+           ": " + LimitReason(net, answer) + ".\n";
   }
   return out;
 }
@@ -102,21 +169,37 @@ std::string ReachText(const Network& net, int from, const std::vector<int>& avoi
   return out;
 }
 
-std::string WeakPointsText(const Network& net, const std::vector<WeakPoint>& points) {
+std::string WeakPointsText(const Network& net, const std::vector<WeakPoint>& points,
+                           bool each_point) {
   if (points.empty()) {
     return "No weak points: no single digipeater or link cuts any digipeater off.\n";
   }
   int digis = 0;
   for (const WeakPoint& point : points) digis += point.Digi != 0 ? 1 : 0;
   const int links = static_cast<int>(points.size()) - digis;
-  std::string out = "Weak points: " + std::to_string(digis) + (digis == 1 ? " digipeater" : " digipeaters") +
-                    " and " + std::to_string(links) + (links == 1 ? " link" : " links") +
-                    " whose loss cuts digipeaters off\n";
+  std::string out = "Weak points: " + std::to_string(digis) +
+                    (digis == 1 ? " digipeater" : " digipeaters") + " and " +
+                    std::to_string(links) + (links == 1 ? " link" : " links") +
+                    " whose loss cuts digipeaters off";
+  if (each_point) {
+    TextTable table({true, false, false});
+    table.AddRow({"Cut off", "Loss", "Digipeaters cut off"});
+    for (const WeakPoint& point : points) {
+      table.AddRow({std::to_string(point.CutOff.size()), LossName(net, point),
+                    CutOffNames(net, point.CutOff)});
+    }
+    return out + "\n" + table.Text();
+  }
+  const std::vector<WeakChain> chains = ChainWeakPoints(points);
+  out += ", in " + std::to_string(chains.size()) + (chains.size() == 1 ? " chain\n" : " chains\n");
   TextTable table({true, false, false});
-  table.AddRow({"Cut off", "Loss", "Digipeaters cut off"});
-  for (const WeakPoint& point : points) {
-    table.AddRow({std::to_string(point.CutOff.size()), LossName(net, point),
-                  CutOffNames(net, point.CutOff)});
+  table.AddRow({"Cut off", "Digipeaters cut off", "Chain"});
+  for (const WeakChain& chain : chains) {
+    const WeakPoint& first = points[chain.Points.front()];
+    const std::size_t most = first.CutOff.size(), least = points[chain.Points.back()].CutOff.size();
+    table.AddRow(
+        {least == most ? std::to_string(most) : std::to_string(least) + "-" + std::to_string(most),
+         CutOffNames(net, first.CutOff), ChainName(net, points, chain)});
   }
   return out + table.Text();
 }

@@ -2,11 +2,13 @@
 // route as GeoJSON.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "digidb/routeplan.h"
+#include "digidb/bottleneck.h"
 #include "digidb/reach.h"
+#include "digidb/routeplan.h"
 #include "digidb/weakpoints.h"
 
 namespace kestrel {
@@ -19,6 +21,9 @@ struct RouteAnswer {
   PlannedRoute Route;
   int AlternativesAsked = 0;
   std::vector<PlannedRoute> Alternatives;
+  // When fewer alternatives than asked were found because no more exist:
+  // what every way must pass (its Ways is the routes found).
+  std::optional<Bottleneck> Limit;
 };
 
 std::string RouteText(const Network& net, const RouteAnswer& answer,
@@ -33,7 +38,11 @@ std::string ReachText(const Network& net, int from, const std::vector<int>& avoi
 std::string ReachJson(const Network& net, int from, const std::vector<int>& avoided,
                       const std::vector<ReachRow>& rows);
 
-std::string WeakPointsText(const Network& net, const std::vector<WeakPoint>& points);
-std::string WeakPointsJson(const Network& net, const std::vector<WeakPoint>& points);
+// The weak points gathered into chains (ChainWeakPoints), one line or object
+// each; with `each_point`, one line or object per weak point.
+std::string WeakPointsText(const Network& net, const std::vector<WeakPoint>& points,
+                           bool each_point);
+std::string WeakPointsJson(const Network& net, const std::vector<WeakPoint>& points,
+                           bool each_point);
 
 }  // namespace kestrel

@@ -28,36 +28,41 @@ constexpr const char* Usage =
     "                     [--json | --geojson] FROM TO [FILE | --file FILE]\n"
     "       kestrel-route [--avoid CALL[,CALL...]] [--json] --reach FROM\n"
     "                     [FILE | --file FILE]\n"
-    "       kestrel-route [--json] --weak-points [FILE | --file FILE]\n"
+    "       kestrel-route [--json] --weak-points [--all] [FILE | --file FILE]\n"
     "       kestrel-route --help | --version\n";
 
-constexpr const char* Help =
-    "\n"
-    "Plans routes over the links of a digipeater list, read as the map reads it.\n"
-    "Calls are typed in any case, as on the map; when several lines carry the\n"
-    "same call, the last one counts.\n"
-    "\n"
-    "FROM TO             the route with the fewest hops, the one the map draws for\n"
-    "                    F6, however long: every digipeater with its locator,\n"
-    "                    class and frequency, and the length (great circle between\n"
-    "                    the locator centres) and bearing of the hop to it.\n"
-    "--avoid CALLS       the same with these digipeaters out of service (a comma-\n"
-    "                    separated list; the option may be given more than once).\n"
-    "--alternatives N    up to N further routes, each the fewest-hop route that\n"
-    "                    shares no intermediate digipeater with the routes before\n"
-    "                    it (after a direct link: one that is not that link).\n"
-    "--reach FROM        every digipeater with its hops from FROM and the next\n"
-    "                    digipeater on the way, by hops; then those not reached.\n"
-    "--weak-points       the digipeaters and links whose loss cuts digipeaters off,\n"
-    "                    most cut off first, the first five of them named.\n"
-    "--json              the answer as JSON; --geojson: a route's hops as GeoJSON\n"
-    "                    LineStrings (route 0 the fewest-hop route, 1.. alternatives).\n"
-    "FILE, --file FILE   the list to read. Without either: digimap.dat in the\n"
-    "                    current folder when there is one, else your own list\n"
-    "                    ($XDG_DATA_HOME/kestrel/digimap.dat, by default\n"
-    "                    ~/.local/share/kestrel/digimap.dat), else the installed\n"
-    "                    sample; standard error names the list when it is not\n"
-    "                    the current folder's.\n"
+const std::string Help =
+    std::string(
+        "\n"
+        "Plans routes over the links of a digipeater list, read as the map reads it.\n"
+        "Calls are typed in any case, as on the map, umlauts included; when several\n"
+        "lines carry the same call, the last one counts. A call typed with an SSID\n"
+        "(DB0FLE-7) that the list does not hold is taken for its call (DB0FLE), and\n"
+        "standard error says so.\n"
+        "\n"
+        "FROM TO             the route with the fewest hops, the one the map draws for\n"
+        "                    F6, however long: every digipeater with its locator,\n"
+        "                    class and frequency, and the length (great circle between\n"
+        "                    the locator centres) and bearing of the hop to it.\n"
+        "--avoid CALLS       the same with these digipeaters out of service (a comma-\n"
+        "                    separated list; the option may be given more than once).\n"
+        "--alternatives N    up to N further routes, each the fewest-hop route that\n"
+        "                    shares no intermediate digipeater with the routes before\n"
+        "                    it (after a direct link: one that is not that link);\n"
+        "                    when fewer exist, what every way must pass.\n"
+        "--reach FROM        every digipeater with its hops from FROM and the next\n"
+        "                    digipeater on the way, by hops; then those not reached.\n"
+        "--weak-points       the digipeaters and links whose loss cuts digipeaters off,\n"
+        "                    gathered into chains, most cut off first: a line per\n"
+        "                    chain of such points one behind the other, with the\n"
+        "                    most and the fewest its points cut off and the first\n"
+        "                    five of them named. \"A - B\" is a link both list,\n"
+        "                    \"A -> B\" one that A lists only; a call in parentheses\n"
+        "                    only ends a link of the chain.\n"
+        "--all               with --weak-points: a line per digipeater and link.\n"
+        "--json              the answer as JSON; --geojson: a route's hops as GeoJSON\n"
+        "                    LineStrings (route 0 the fewest-hop route, 1.. alternatives).\n") +
+    ListChoiceHelp +
     "\n"
     "Links count in the direction the list gives them, as routes use them: a link\n"
     "only one side lists carries routes from that side only. A weak point splits a\n"
@@ -70,7 +75,7 @@ constexpr const char* Help =
     "Exit status: 0 a route or table printed, 1 no route, 2 a bad call, a bad\n"
     "option or a list that cannot be read.\n";
 
-constexpr CommandText RouteCommand{Tool, Usage, Help};
+const CommandText RouteCommand{Tool, Usage, Help.c_str()};
 
 enum class Mode { Route, Reach, WeakPoints };
 enum class Format { Text, Json, GeoJson };
@@ -84,6 +89,7 @@ struct Options {
   std::vector<std::string> avoid;
   std::optional<int> alternatives;
   std::vector<std::string> calls;  // FROM TO, or FROM of --reach
+  bool all_weak_points = false;    // --all: each weak point on its own
 };
 
 int ParseCount(const std::string& text) {
@@ -114,6 +120,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
           geojson = true;
         } else if (arg == "--weak-points") {
           weak = true;
+        } else if (arg == "--all") {
+          o.all_weak_points = true;
         } else if (TakeListOption(values, file_option)) {
         } else if (auto avoid = values.Value("--avoid")) {
           for (const std::string& call : SplitCommas(*avoid)) o.avoid.push_back(call);
@@ -147,6 +155,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
     if (o.alternatives)
       throw UsageError{std::string("--alternatives is for a route, not for ") + mode};
   }
+  if (o.all_weak_points && !weak) throw UsageError{"--all is for --weak-points"};
   if (weak) {
     if (!o.avoid.empty())
       throw UsageError{"--avoid is for a route or --reach, not for --weak-points"};
@@ -191,6 +200,11 @@ ToolRun AnswerRoute(const Options& o, const std::vector<int>& ends, const OutOfS
   answer.Route = PlanRoute(net, answer.From, answer.To, out);
   answer.AlternativesAsked = o.alternatives.value_or(0);
   answer.Alternatives = PlanAlternatives(net, answer.Route, answer.AlternativesAsked, out);
+  const int routes = static_cast<int>(answer.Alternatives.size()) + 1;
+  if (answer.Route.Found() && routes <= answer.AlternativesAsked) {
+    const Bottleneck limit = FindBottleneck(net, answer.From, answer.To, out);
+    if (limit.Ways == routes) answer.Limit = limit;
+  }
   ToolRun run;
   run.Status = answer.Route.Found() ? RoutePrinted : NoRouteFound;
   if (o.format == Format::Json) {
@@ -206,9 +220,9 @@ ToolRun AnswerRoute(const Options& o, const std::vector<int>& ends, const OutOfS
 
 // The answer to `o` on the list o.file.
 ToolRun AnswerOnList(const Options& o) {
-  ToolRun run;
-  const std::unique_ptr<ListRead> list = ReadListOrFail(o.file, Tool, run);
-  if (!list) return run;
+  ToolRun failed;
+  const std::unique_ptr<ListRead> list = ReadListOrFail(o.file, Tool, failed);
+  if (!list) return failed;
   const Network& net = list->Net;
   if (!HoldsDigipeaters(net)) return Failed(o.file + " holds no digipeater");
 
@@ -217,25 +231,28 @@ ToolRun AnswerOnList(const Options& o) {
   const std::vector<int>& ends = digis.Ends;
   const std::vector<int>& avoided = digis.Avoided;
 
+  ToolRun answer;
   switch (o.mode) {
     case Mode::Route:
-      return AnswerRoute(o, ends, digis.Out, avoided, *list);
+      answer = AnswerRoute(o, ends, digis.Out, avoided, *list);
+      break;
     case Mode::Reach: {
       const std::vector<ReachRow> rows = ReachTable(net, ends[0], digis.Out);
-      run.Status = RoutePrinted;
-      run.Out = o.format == Format::Json ? ReachJson(net, ends[0], avoided, rows)
-                                         : ReachText(net, ends[0], avoided, rows, list->Lines);
-      return run;
+      answer.Status = RoutePrinted;
+      answer.Out = o.format == Format::Json ? ReachJson(net, ends[0], avoided, rows)
+                                            : ReachText(net, ends[0], avoided, rows, list->Lines);
+      break;
     }
     case Mode::WeakPoints: {
       const std::vector<WeakPoint> points = FindWeakPoints(net);
-      run.Status = RoutePrinted;
-      run.Out =
-          o.format == Format::Json ? WeakPointsJson(net, points) : WeakPointsText(net, points);
-      return run;
+      answer.Status = RoutePrinted;
+      answer.Out = o.format == Format::Json ? WeakPointsJson(net, points, o.all_weak_points)
+                                            : WeakPointsText(net, points, o.all_weak_points);
+      break;
     }
   }
-  return run;
+  answer.Err.insert(0, NoteLines(digis, Tool));
+  return answer;
 }
 
 }  // namespace
