@@ -186,8 +186,8 @@ MODULE_FAULTS = [
      'ends_option + ": " + found.Error',
      "CallLookUp.MistakesAreNamedWithTheirOption"),
     ("a call listed twice: the first line taken", "digidb/typedcall.cpp",
-     "if (net.Digis[n].Call == key) lookup.Digi = n;",
-     "if (net.Digis[n].Call == key && lookup.Digi == 0) lookup.Digi = n;",
+     "if (net.Digis[n].Call == upper) found = n;",
+     "if (net.Digis[n].Call == upper && found == 0) found = n;",
      "CallLookUp.EndsInTheOrderGiven"),
     # tools/common/toollist, digidb/listplaces: the list a tool reads without a name
     ("the current folder's list wins over the one named", "tools/common/toollist.cpp",
