@@ -34,7 +34,13 @@ void Count(HeardLink& link, int quality, std::int64_t time) {
 }
 
 void NoteMnemonic(const std::string& call, const std::string& mnemonic, HeardNetwork& heard) {
-  if (!mnemonic.empty()) heard.Mnemonics[call] = mnemonic;
+  if (mnemonic.empty()) return;
+  const auto known = heard.Mnemonics.find(call);
+  if (known == heard.Mnemonics.end()) {
+    heard.Mnemonics.emplace(call, mnemonic);
+  } else if (known->second != mnemonic) {
+    known->second = mnemonic;
+  }
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -29,8 +28,8 @@ struct HeardNetwork {
   // broadcast of S, or S was heard by the receiving station N. In the order
   // first heard.
   std::vector<HeardLink> Links;
-  std::map<std::string, std::string>
-      Mnemonics;  // call -> its latest mnemonic, of senders and destinations
+  // call -> its latest mnemonic, of senders and destinations
+  std::unordered_map<std::string, std::string> Mnemonics;
   std::vector<CaptureSummary> Captures;
   std::unordered_map<std::string, std::size_t> LinkIndex;  // "FROM TO" -> position in Links
 };

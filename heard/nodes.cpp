@@ -29,14 +29,17 @@ bool ReadCall(std::string_view bytes, std::size_t at, std::string& call) {
   }
   while (!call.empty() && call.back() == ' ') call.pop_back();
   const int ssid = (Byte(bytes, at + 6) >> 1) & 0x0F;
-  if (ssid != 0) call += "-" + std::to_string(ssid);
+  if (ssid != 0) {
+    call.push_back('-');
+    if (ssid >= 10) call.push_back('1');
+    call.push_back(static_cast<char>('0' + ssid % 10));
+  }
   return true;
 }
 
-std::string Mnemonic(std::string_view bytes) {
-  std::string text(bytes);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
-  return text;
+void ReadMnemonic(std::string_view bytes, std::string& text) {
+  while (!bytes.empty() && (bytes.back() == ' ' || bytes.back() == '\0')) bytes.remove_suffix(1);
+  text.assign(bytes);
 }
 
 }  // namespace
@@ -105,7 +108,7 @@ FrameKind DecodeFrame(std::string_view frame, NodesBroadcast& broadcast, std::st
     return FrameKind::Damaged;
   }
   broadcast.Sender = source;
-  broadcast.Mnemonic = Mnemonic(info.substr(1, MnemonicSize));
+  ReadMnemonic(info.substr(1, MnemonicSize), broadcast.Mnemonic);
   broadcast.Entries.resize(entries);
   for (std::size_t e = 0; e < entries; ++e) {
     const std::size_t start = 1 + MnemonicSize + e * EntrySize;
@@ -121,7 +124,7 @@ FrameKind DecodeFrame(std::string_view frame, NodesBroadcast& broadcast, std::st
       damage = "entry " + std::to_string(e + 1) + " has a blank call";
       return FrameKind::Damaged;
     }
-    entry.DestinationMnemonic = Mnemonic(info.substr(start + 7, MnemonicSize));
+    ReadMnemonic(info.substr(start + 7, MnemonicSize), entry.DestinationMnemonic);
     entry.Quality = Byte(info, start + 20);
   }
   return FrameKind::Broadcast;

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes sample/nodes.pcap: an evening's NET/ROM routing broadcasts of the
+"""Writes sample/nodes.pcap (or the file named as its argument): an evening's NET/ROM routing broadcasts of the
 sample network, as a receiver would capture them (pcap, link type 3, AX.25).
 
 Every digipeater of sample/digimap.dat broadcasts its neighbours (each
@@ -16,6 +16,7 @@ The output is the same on every run: nothing is random.
 """
 
 import struct
+import sys
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent.parent
@@ -113,7 +114,8 @@ def main():
     out = struct.pack("<IHHiIII", 0xA1B2C3D4, 2, 4, 0, 0, 65535, 3)
     for time, frame in frames:
         out += struct.pack("<IIII", time, 0, len(frame), len(frame)) + frame
-    (HERE / "sample" / "nodes.pcap").write_bytes(out)
+    target = Path(sys.argv[1]) if len(sys.argv) > 1 else HERE / "sample" / "nodes.pcap"
+    target.write_bytes(out)
 
 
 if __name__ == "__main__":

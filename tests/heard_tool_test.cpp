@@ -167,5 +167,29 @@ TEST_F(HeardTool, AKissStreamTakesItsTimeFromAt) {
       << r.out;
 }
 
+// The sample capture is what its generator writes, and shows what the
+// generator changed: three digipeaters and four links switched off (13 links
+// of the list unheard), four new links, one node the list lacks.
+TEST(HeardSample, TheSampleCaptureIsItsGeneratorsAndShowsItsChanges) {
+  test::TempDir dir;
+  const test::RunResult made = test::RunProgram(
+      KESTREL_PYTHON,
+      {std::string(KESTREL_SOURCE_DIR) + "/scripts/make_sample_capture.py", dir.File("made.pcap")},
+      dir.Path());
+  ASSERT_EQ(made.status, 0) << made.err;
+  const std::string sample = std::string(KESTREL_SOURCE_DIR) + "/sample/";
+  EXPECT_TRUE(test::ReadFileBytes(dir.File("made.pcap")) ==
+              test::ReadFileBytes(sample + "nodes.pcap"))
+      << "sample/nodes.pcap is not what scripts/make_sample_capture.py writes";
+  const test::RunResult r = test::RunToolInProcess(
+      RunHeardTool, {"--list", sample + "digimap.dat", sample + "nodes.pcap"}, dir.Path());
+  EXPECT_EQ(r.status, 0) << r.err;
+  for (const char* line :
+       {"links of the list not heard: 13\n", "links heard that the list lacks: 4\n",
+        "calls heard that the list does not hold: 1\n  DB0XMS    XMAS\n",
+        "digipeaters of the list never heard: 4\n  DB0WES\n  DB0HEG\n  OE5XBR\n  F6KBO\n"})
+    EXPECT_NE(r.out.find(line), std::string::npos) << line;
+}
+
 }  // namespace
 }  // namespace kestrel

@@ -42,12 +42,13 @@ ListUpdate UpdateList(const ListRead& list, const std::vector<HeardLink>& heard,
   std::vector<std::string> lines = list.Lines;
   ListUpdate update;
 
+  // The links taken out, which no older broadcast puts back in either direction.
+  std::set<std::pair<int, int>> dropped;
   if (drop_days >= 0) {
     const StaleEntries stale = FindStale(net, heard, drop_days);
-    std::set<std::pair<int, int>> dropped;
     for (int l = 1; l <= net.LinkCount; ++l) {
-      if (!stale.Links[l] || !dropped.insert({net.LinkFrom[l], net.LinkTo[l]}).second) continue;
       const int from = net.LinkFrom[l], to = net.LinkTo[l];
+      if (!stale.Links[l] || !dropped.insert({from, to}).second) continue;
       LinkName key;
       if (!MakeCallKey(net.Digis[to].Call, key)) key = MakeLinkName(net.Digis[to].Call);
       lines[from] = Filtered(lines[from], [&](const LinkName& name) { return name != key; });
@@ -61,7 +62,9 @@ ListUpdate UpdateList(const ListRead& list, const std::vector<HeardLink>& heard,
   std::set<std::pair<int, int>> added;
   for (std::size_t i = 0; i < heard.size(); ++i) {
     const int from = against.FromDigi[i], to = against.ToDigi[i];
-    if (from == 0 || to == 0 || from == to || !added.insert({from, to}).second) continue;
+    if (from == 0 || to == 0 || from == to || dropped.count({from, to}) ||
+        dropped.count({to, from}) || !added.insert({from, to}).second)
+      continue;
     std::string& line = lines[from];
     const std::string call = MessageCall(net, to);
     if (Lists(line, MakeLinkName(call))) continue;

@@ -29,7 +29,8 @@ struct ListUpdate {
 // no link list, which is said as a change not made. With `drop_days` >= 0
 // every link of the list not heard, in either direction, within that many
 // days of the newest time heard is taken out of its line (as FindStale
-// says); nothing is taken out otherwise.
+// says), and no older link heard puts it back; nothing is taken out
+// otherwise.
 ListUpdate UpdateList(const ListRead& list, const std::vector<HeardLink>& heard,
                       const HeardAgainstList& against, int drop_days);
 
