@@ -36,8 +36,9 @@ constexpr CommandText HeardCommand{
     Tool,
     "usage: kestrel-heard [--list FILE] [--station CALL] [--at TIME] [--json]\n"
     "                     [--write-heard HEARD] CAPTURE...\n"
-    "       kestrel-heard [--list FILE] [--station CALL] [--at TIME] [--write-heard HEARD]\n"
-    "                     --update NEW [--drop-stale DAYS] [--force] CAPTURE...\n"
+    "       kestrel-heard [--list FILE] [--station CALL] [--at TIME]\n"
+    "                     [--write-heard HEARD] --update NEW [--drop-stale DAYS]\n"
+    "                     [--force] CAPTURE...\n"
     "       kestrel-heard --help | --version\n",
     "\n"
     "Reads the NET/ROM routing broadcasts in the captures (pcap or pcapng of link\n"
