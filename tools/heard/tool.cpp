@@ -133,7 +133,6 @@ Options ParseOptions(const std::vector<std::string>& args) {
           dropping = true;
           return true;
         }
-        if (arg.starts_with("--list")) return false;
         return TakeListOption(values, file_option);
       });
   o.request = line.Request;
