@@ -43,6 +43,9 @@ ROWS = [
 ] + [
     (f"kestrel-chart, A3 Europe chart, calls placed, {f.upper()}", f"ChartA3/{f}", f"ChartBlankA3/{f}", ("ms", 1000))
     for f in ("pdf", "svg", "png")
+] + [
+    ("kestrel-heard, a day of broadcasts of 1000 digipeaters (288 000 frames, 78 MB)", "HeardDay", "CaptureByteSum",
+     ("ms", 500)),
 ]
 
 # (command, benchmark family) run on the first 100, 300 and 1000 lines.
@@ -66,6 +69,7 @@ BASELINE_TEXT = {
     "ChartBlankA3/pdf": "blank A3 page, PDF",
     "ChartBlankA3/svg": "blank A3 page, SVG",
     "ChartBlankA3/png": "blank A3 page, PNG 150 dpi",
+    "CaptureByteSum": "every byte of the capture summed",
 }
 
 UNIT_TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}

@@ -6,7 +6,8 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 set(KESTREL_INSTALLED_PROGRAMS
-  kestrel-headless kestrel-check kestrel-route kestrel-chart kestrel-export kestrel-import)
+  kestrel-headless kestrel-check kestrel-route kestrel-chart kestrel-export kestrel-import
+  kestrel-heard)
 if(KESTREL_WINDOW)
   list(PREPEND KESTREL_INSTALLED_PROGRAMS kestrel)
 endif()

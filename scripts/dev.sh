@@ -15,6 +15,7 @@ packages=(
   libclang-rt-14-dev
   xvfb xauth xdotool imagemagick x11-apps x11-xkb-utils xkb-data openbox
   groff man-db desktop-file-utils appstream dpkg-dev lintian librsvg2-bin
+  tshark
 )
 
 install_packages() {

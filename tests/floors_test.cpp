@@ -35,6 +35,7 @@ constexpr Floor kFloors[] = {
     {"geo", 1},
     {"machine", 1},
     {"digidb", 2},
+    {"heard", 3},
     {"chart", 3},
     {"mouse", 3},
     {"screen", 4},

@@ -80,6 +80,10 @@ TEST(ToolSymbolsTest, ImportLinksNoScreenHostOrImageLibraries) {
   ExpectListToolOnly(KESTREL_IMPORT_EXE);
 }
 
+TEST(ToolSymbolsTest, HeardLinksNoScreenHostOrImageLibraries) {
+  ExpectListToolOnly(KESTREL_HEARD_EXE);
+}
+
 TEST(ToolSymbolsTest, RouteLinksNoScreenHostOrImageLibraries) {
   ExpectListToolOnly(KESTREL_ROUTE_EXE);
 }

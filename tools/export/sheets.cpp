@@ -9,7 +9,7 @@
 #include "digidb/listline.h"
 #include "geo/greatcircle.h"
 #include "runtime/console.h"
-#include "tools/common/csv.h"
+#include "runtime/csv.h"
 #include "tools/common/texts.h"
 #include "tools/export/listedlinks.h"
 

@@ -9,7 +9,7 @@
 
 #include "digidb/gridlocator.h"
 #include "runtime/console.h"
-#include "tools/common/csv.h"
+#include "runtime/csv.h"
 
 namespace kestrel {
 

@@ -1,5 +1,5 @@
 // Writing and reading comma-separated values.
-#include "tools/common/csv.h"
+#include "runtime/csv.h"
 
 #include <array>
 

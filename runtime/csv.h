@@ -1,4 +1,4 @@
-// Comma-separated values (RFC 4180) written and read by the tools.
+// Comma-separated values (RFC 4180) as the tools and the heard file write and read them.
 #pragma once
 
 #include <string>
