@@ -140,11 +140,13 @@ TEST(ListArgument, OperandOrFileOptionOfEveryProgram) {
   }
 }
 
-// The list tools, each with arguments that any list answers.
+// The list tools, each with arguments that any list answers. A tool whose
+// operands are not the list names it with `list_option`.
 struct ListTool {
   const char* name;
   std::string exe;
   std::vector<std::string> args;
+  const char* list_option = nullptr;
 };
 
 const ListTool ListTools[] = {
@@ -152,6 +154,7 @@ const ListTool ListTools[] = {
     {"kestrel-export", KESTREL_EXPORT_EXE, {"--csv"}},
     {"kestrel-route", KESTREL_ROUTE_EXE, {"--weak-points"}},
     {"kestrel-chart", KESTREL_CHART_EXE, {"--date", "2026-01-01", "-o", "c.svg"}},
+    {"kestrel-heard", KESTREL_HEARD_EXE, {KESTREL_SOURCE_DIR "/sample/nodes.pcap"}, "--list"},
 };
 
 // Each choice answers as the same tool given the chosen list by name.
@@ -194,7 +197,9 @@ TEST(ListArgument, WithoutAListTheToolsChooseTheCurrentFoldersTheUsersOrTheSampl
       const std::string& home_path =
           std::string(c.where) == "the sample" ? nobody.Path() : home.Path();
       const RunResult chosen = RunWith(c.exe, tool.args, c.dir, home_path, c.xdg);
-      const RunResult named = RunWith(c.exe, Joined(tool.args, {c.list}), c.dir, home_path, c.xdg);
+      const std::vector<std::string> naming =
+          tool.list_option ? Joined({tool.list_option, c.list}, tool.args) : Joined(tool.args, {c.list});
+      const RunResult named = RunWith(c.exe, naming, c.dir, home_path, c.xdg);
       EXPECT_LE(chosen.status, 1) << chosen.err;
       EXPECT_EQ(chosen.status, named.status);
       EXPECT_EQ(chosen.out, named.out);
