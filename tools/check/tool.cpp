@@ -1,5 +1,5 @@
 // The command line of kestrel-check: the list, then the report of the checks
-// on it.
+// on it and on what the heard file says of it; or the comparison of two lists.
 #include "tools/check/tool.h"
 
 #include <memory>
@@ -8,7 +8,10 @@
 
 #include "runtime/commandline.h"
 #include "tools/check/checks.h"
+#include "tools/check/diff.h"
+#include "tools/check/heard_checks.h"
 #include "tools/common/listread.h"
+#include "tools/common/texts.h"
 #include "tools/common/toollist.h"
 
 namespace kestrel {
@@ -19,7 +22,8 @@ constexpr const char* Tool = "kestrel-check";
 
 constexpr CommandText CheckCommand{
     Tool,
-    "usage: kestrel-check [FILE | --file FILE]\n"
+    "usage: kestrel-check [--heard HEARD [--stale-days N]] [FILE | --file FILE]\n"
+    "       kestrel-check --diff OLD NEW [--json]\n"
     "       kestrel-check --help | --version\n",
     "\n"
     "Checks a digipeater list and reports, line by line, mistakes the map would\n"
@@ -32,25 +36,89 @@ constexpr CommandText CheckCommand{
     "              ~/.local/share/kestrel/digimap.dat), else the installed sample;\n"
     "              standard error names the list when it is not the current\n"
     "              folder's.\n"
+    "--heard HEARD also warns about the digipeaters and links the heard file\n"
+    "              HEARD (of kestrel-heard) did not hear within N days of its\n"
+    "              newest time; a link only when both its ends were heard.\n"
+    "--stale-days N\n"
+    "              the days for --heard, a whole number; 30 without it.\n"
+    "--diff OLD NEW\n"
+    "              compares two lists instead: digipeaters added, removed,\n"
+    "              moved, with another kind, frequency or description, links\n"
+    "              gained, lost or listed by other sides. Nothing is printed\n"
+    "              when both hold the same network.\n"
+    "--json        the comparison as one JSON object.\n"
     "\n"
     "Exit status: 0 no errors, 1 errors, 2 a bad option or a list that cannot be\n"
-    "read.\n"};
+    "read. With --diff: 0 the same network, 1 the lists differ, 2 an error.\n"};
+
+// The days for --heard when --stale-days is not given.
+constexpr int DefaultStaleDays = 30;
 
 struct Options {
   CommandRequest request = CommandRequest::Run;
   std::optional<std::string> named_file;  // FILE or --file FILE
+  std::optional<std::string> heard_file;
+  int stale_days = DefaultStaleDays;
+  std::vector<std::string> diff;  // OLD and NEW, or empty
+  bool json = false;
 };
+
+int ParseDays(const std::string& text) {
+  const std::string bad = "--stale-days needs a whole number of days, not \"" + text + "\"";
+  if (text.empty() || text.size() > 5) throw UsageError{bad};
+  int days = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') throw UsageError{bad};
+    days = days * 10 + (c - '0');
+  }
+  return days;
+}
 
 Options ParseOptions(const std::vector<std::string>& args) {
   Options o;
   std::optional<std::string> file_option;
-  const CommandLine line = ParseCommandLine(args, 1, [&](std::string_view, OptionValues& values) {
-    return TakeListOption(values, file_option);
-  });
+  std::optional<std::string> days;
+  const CommandLine line =
+      ParseCommandLine(args, 1, [&](std::string_view arg, OptionValues& values) {
+        if (arg == "--json") {
+          o.json = true;
+        } else if (arg == "--diff") {
+          if (!o.diff.empty()) throw UsageError{"--diff is given twice"};
+          o.diff = values.Following(2, "--diff needs the lists OLD and NEW");
+        } else if (std::optional<std::string> heard = values.Value("--heard")) {
+          if (o.heard_file) throw UsageError{"--heard is given twice"};
+          o.heard_file = heard;
+        } else if (std::optional<std::string> value = values.Value("--stale-days")) {
+          days = value;
+        } else {
+          return TakeListOption(values, file_option);
+        }
+        return true;
+      });
   o.request = line.Request;
   if (o.request != CommandRequest::Run) return o;
   o.named_file = NamedList(file_option, line.Operands.empty() ? nullptr : &line.Operands[0]);
+  if (days) {
+    if (!o.heard_file) throw UsageError{"--stale-days goes with --heard"};
+    o.stale_days = ParseDays(*days);
+  }
+  if (!o.diff.empty() && (o.named_file || o.heard_file)) {
+    throw UsageError{"--diff compares OLD and NEW; it takes no other list and no --heard"};
+  }
+  if (o.json && o.diff.empty()) throw UsageError{"--json goes with --diff"};
   return o;
+}
+
+ToolRun RunDiff(const Options& o) {
+  ToolRun run;
+  const std::unique_ptr<ListRead> old_list = ReadListOrFail(o.diff[0], Tool, run);
+  if (!old_list) return run;
+  const std::unique_ptr<ListRead> new_list = ReadListOrFail(o.diff[1], Tool, run);
+  if (!new_list) return run;
+  const ListDiff diff = CompareLists(*old_list, *new_list);
+  run.Out = o.json ? DiffJson(diff) : DiffText(diff, o.diff[0], o.diff[1]);
+  run.Status = diff.Same() ? ListsTheSame : ListsDiffer;
+  return run;
 }
 
 }  // namespace
@@ -66,12 +134,21 @@ ToolRun RunCheckTool(const std::vector<std::string>& args) {
   if (o.request == CommandRequest::Version)
     return Printed(ListWithoutErrors, VersionText(CheckCommand));
 
+  if (!o.diff.empty()) return RunDiff(o);
+
   const ToolList chosen = ChooseToolList(o.named_file, Tool);
   ToolRun run;
   run.Err = chosen.Note;
   const std::unique_ptr<CheckInput> in = ReadListOrFail(chosen.Path, Tool, run);
   if (!in) return run;
+  std::vector<HeardLink> heard;
+  std::string reason;
+  if (o.heard_file && !ReadHeardFile(*o.heard_file, heard, reason)) {
+    run.Err += std::string(Tool) + ": " + WithControlsEscaped(reason) + "\n";
+    return run;
+  }
   Findings findings = RunAllChecks(*in);
+  if (o.heard_file) CheckHeard(*in, heard, o.stale_days, findings);
   run.Status =
       ReportFindings(chosen.Path, in->Net, findings, run.Out) ? ListWithErrors : ListWithoutErrors;
   return run;
