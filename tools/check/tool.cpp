@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "heard/stale.h"
 #include "runtime/commandline.h"
 #include "tools/check/checks.h"
 #include "tools/check/diff.h"
@@ -51,9 +52,6 @@ constexpr CommandText CheckCommand{
     "Exit status: 0 no errors, 1 errors, 2 a bad option or a list that cannot be\n"
     "read. With --diff: 0 the same network, 1 the lists differ, 2 an error.\n"};
 
-// The days for --heard when --stale-days is not given.
-constexpr int DefaultStaleDays = 30;
-
 struct Options {
   CommandRequest request = CommandRequest::Run;
   std::optional<std::string> named_file;  // FILE or --file FILE
@@ -62,17 +60,6 @@ struct Options {
   std::vector<std::string> diff;  // OLD and NEW, or empty
   bool json = false;
 };
-
-int ParseDays(const std::string& text) {
-  const std::string bad = "--stale-days needs a whole number of days, not \"" + text + "\"";
-  if (text.empty() || text.size() > 5) throw UsageError{bad};
-  int days = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') throw UsageError{bad};
-    days = days * 10 + (c - '0');
-  }
-  return days;
-}
 
 Options ParseOptions(const std::vector<std::string>& args) {
   Options o;
@@ -100,7 +87,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
   o.named_file = NamedList(file_option, line.Operands.empty() ? nullptr : &line.Operands[0]);
   if (days) {
     if (!o.heard_file) throw UsageError{"--stale-days goes with --heard"};
-    o.stale_days = ParseDays(*days);
+    if (!ParseStaleDays(*days, o.stale_days)) {
+      throw UsageError{"--stale-days is a whole number of days from 0 to 36500, not \"" + *days +
+                       "\""};
+    }
   }
   if (!o.diff.empty() && (o.named_file || o.heard_file)) {
     throw UsageError{"--diff compares OLD and NEW; it takes no other list and no --heard"};
