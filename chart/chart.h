@@ -102,6 +102,7 @@ struct ChartContents {
   int OneSidedLinks = 0;     // of them, listed by one side only and not faint
   int FaintLinks = 0;        // of them, with an end off the selection
   int StaleLinks = 0;        // of them, not faint and stale
+  int StaleMarkers = 0;      // markers drawn as stale: selected, in service, not heard
   std::vector<PlacedLabel> Labels;
   int LabelsLeftOut = 0;
   double RouteKm = 0;

@@ -127,6 +127,7 @@ void DrawMarkers(cairo_t* cr, const ChartScene& scene, ChartContents& contents) 
       DrawMarker(cr, ClassOfKind(scene.Net().Digis[n].Kind), at.X, at.Y, MarkerRadiusOf(scene, n),
                  LookOf(scene, n));
       contents.Markers.push_back(n);
+      if (LookOf(scene, n) == MarkerLook::Stale) ++contents.StaleMarkers;
     }
   }
 }

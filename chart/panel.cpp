@@ -186,7 +186,7 @@ void Legend(cairo_t* cr, const ChartScene& scene, const ChartContents& contents,
   }
   if (request.Stale) {
     flow.Entry(marker(KindClass::TheNet, MarkerLook::Stale),
-               "Not heard since " + request.Stale->Since, std::to_string(scene.StaleCount));
+               "Not heard since " + request.Stale->Since, std::to_string(contents.StaleMarkers));
   }
   if (request.Selection) {
     flow.Entry(marker(KindClass::TheNet, MarkerLook::Faint), "Others, faint",

@@ -57,7 +57,6 @@ ChartScene BuildScene(const ChartRequest& request, const PageLayout& page) {
     if (scene.Selected[n]) ++scene.KindCounts[static_cast<int>(ClassOfKind(digis[n].Kind))];
     if (!scene.Selected[n]) ++scene.FaintCount;
     if (scene.OutOfService[n]) ++scene.OutOfServiceCount;
-    if (scene.Stale[n] && scene.Selected[n] && !scene.OutOfService[n]) ++scene.StaleCount;
   }
   // Pairs in the order of their first listing; a pair listed from both
   // sides is one two-sided link.

@@ -33,7 +33,6 @@ struct ChartScene {
   std::array<int, 4> KindCounts{};  // of Shown and Selected, by KindClass
   int FaintCount = 0;               // of Shown, not Selected
   int OutOfServiceCount = 0;        // of Shown
-  int StaleCount = 0;               // of Shown and Selected, stale and in service
   double Scale = 1;                 // of texts and markers
   double MarkerRadius = 3;
 

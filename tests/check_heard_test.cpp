@@ -64,6 +64,17 @@ TEST(CheckHeardTest, StaleDigipeatersAndLinksBetweenHeardEndsAreWarnedAbout) {
             "digimap.dat: 4 digipeaters, 8 links, 1 warning, 0 errors\n");
 }
 
+TEST(CheckHeardTest, AnEmptyLineIsNoDigipeaterToHear) {
+  test::TempDir dir;
+  ASSERT_TRUE(test::WriteFileBytes(dir.File("digimap.dat"), List + "\r\n"));
+  ASSERT_TRUE(test::WriteFileBytes(dir.File("heard.csv"), Heard));
+  const test::RunResult r =
+      test::RunToolInProcess(RunCheckTool, {"--heard", "heard.csv", "digimap.dat"}, dir.Path());
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("digimap.dat:5: warning: "), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("digimap.dat:5: warning:  not heard"), std::string::npos) << r.out;
+}
+
 TEST(CheckHeardTest, ABadHeardFileOrDaysAreStatusTwo) {
   const test::RunResult bad_row =
       CheckHeard({"--heard", "heard.csv"},

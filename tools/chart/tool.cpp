@@ -127,8 +127,8 @@ std::string Counted(std::size_t count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-std::string Report(const Options& o, const ChartContents& c, const std::optional<StaleMarks>& stale,
-                   int stale_digis) {
+std::string Report(const Options& o, const ChartContents& c,
+                   const std::optional<StaleMarks>& stale) {
   std::string text = o.Output + ": " + Counted(c.Markers.size(), "digipeater", "digipeaters") +
                      ", " + Counted(static_cast<std::size_t>(c.LinksDrawn), "link", "links");
   if (o.Labels != LabelMode::None) {
@@ -137,7 +137,7 @@ std::string Report(const Options& o, const ChartContents& c, const std::optional
       text += ", " + std::to_string(c.LabelsLeftOut) + " left out for lack of room";
   }
   if (stale) {
-    text += "; " + Counted(static_cast<std::size_t>(stale_digis), "digipeater", "digipeaters") +
+    text += "; " + Counted(static_cast<std::size_t>(c.StaleMarkers), "digipeater", "digipeaters") +
             " and " + Counted(static_cast<std::size_t>(c.StaleLinks), "link", "links") +
             " not heard since " + stale->Since;
   }
@@ -186,7 +186,6 @@ ToolRun AnswerOnList(const Options& o, const std::string& file) {
       request.Route.push_back(static_cast<std::int16_t>(hop.Digi));
   }
 
-  int stale_digis = 0;
   if (o.Heard) {
     std::vector<HeardLink> heard;
     std::string reason;
@@ -200,10 +199,7 @@ ToolRun AnswerOnList(const Options& o, const std::string& file) {
   std::string error;
   ChartContents contents;
   if (!WriteChart(request, o.Output, error, &contents)) return Failed(error);
-  if (request.Stale) {
-    for (int n : contents.Markers) stale_digis += request.Stale->Digis[n] ? 1 : 0;
-  }
-  return Printed(ChartWritten, Report(o, contents, request.Stale, stale_digis));
+  return Printed(ChartWritten, Report(o, contents, request.Stale));
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ void CheckHeard(const CheckInput& in, const std::vector<HeardLink>& heard, int d
   const std::string since = " not heard since " + UtcIsoText(stale.Cutoff) +
                             ": no broadcast in the heard file names it since then";
   for (int d = 1; d <= net.DigiCount; ++d) {
-    if (stale.Digis[d]) out.push_back({d, false, MessageCall(net, d) + since});
+    if (stale.Digis[d] && !IsEmptyEntry(in, d))
+      out.push_back({d, false, MessageCall(net, d) + since});
   }
   // The table is grouped by LinkFrom in ascending order, so a pair is met
   // first at the first line that lists it.
