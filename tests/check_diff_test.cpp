@@ -75,6 +75,11 @@ TEST(CheckDiffTest, EachKindOfChangeGetsItsLine) {
        "description DB0BBB: \"Augsburg\" -> \"Augsburg, Dom\"\n"
        "old.dat -> new.dat: 0 digipeaters added, 0 removed, 1 changed; 0 links gained, 0 lost, 0 "
        "listed by other sides\n"},
+      {"a call on a second line",
+       {A, B, C, Entry("DB0AAA", "JN58SD ", "(),Munich 2")},
+       "added DB0AAA: JN58SD, kind 3, 438.300, \"Munich 2\"\n"
+       "old.dat -> new.dat: 1 digipeater added, 0 removed, 0 changed; 0 links gained, 0 lost, 0 "
+       "listed by other sides\n"},
       {"link gained both ways",
        {A, Entry("DB0BBB", "JN58KI ", "(DB0AAA,DB0CCC),Augsburg"),
         Entry("DB0CCC", "JN68AM ", "(DB0AAA,DB0BBB),Landshut")},
