@@ -1,10 +1,12 @@
-// KESTREL: the host reads its command line, the switches are set and the list
-// is chosen, then the program runs.
+// KESTREL: the host reads its command line, the switches and the heard file
+// are set and the list is chosen, then the program runs.
 #include "app/arguments.h"
 #include "app/extras.h"
 #include "app/listchoice.h"
 #include "app/program.h"
+#include "heard/heardfile.h"
 #include "machine/host.h"
+#include "map/heardmarks.h"
 #include "runtime/console.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +23,14 @@ int main(int argc, char** argv) {
     host::RefuseCommandLine(error.Text);
   }
   SetExtrasOn(arguments.Extras);
+  if (arguments.HeardFile) {
+    // A heard file that cannot be read is refused as a mistake of the
+    // command line, before a screen opens.
+    std::vector<HeardLink> heard;
+    std::string reason;
+    if (!ReadHeardFile(*arguments.HeardFile, heard, reason)) host::RefuseCommandLine(reason);
+    SetHeardLinks(std::move(heard), arguments.StaleDays.value_or(DefaultStaleDays));
+  }
   ChooseList(arguments);
   RunKestrel();
 }

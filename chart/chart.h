@@ -50,6 +50,13 @@ struct FrequencySelection {
   double HighMHz = 0;
 };
 
+// The entries of the list that the network's broadcasts no longer told of.
+struct StaleMarks {
+  std::string Since;        // UTF-8, as the legend names the date: "2026-11-24"
+  std::vector<bool> Digis;  // by digipeater number of Net
+  std::vector<bool> Links;  // by link number of Net's table
+};
+
 struct ChartRequest {
   explicit ChartRequest(const Network& net) : Net(net) {}
 
@@ -71,6 +78,10 @@ struct ChartRequest {
   bool Plain = false;  // land and sea left white
   LabelMode Labels = LabelMode::Auto;
   std::optional<FrequencySelection> Selection;
+  // Drawn pale with a dashed outline, their links dotted, and named in the
+  // legend with the date; a pair of digipeaters is stale when every link
+  // the list holds between them is.
+  std::optional<StaleMarks> Stale;
   // Whether a file already at the path is replaced; false leaves it alone
   // (the chart is then not written), also one that appears meanwhile.
   bool Replace = true;
@@ -90,6 +101,8 @@ struct ChartContents {
   int LinksDrawn = 0;        // lines drawn, one per pair of linked digipeaters
   int OneSidedLinks = 0;     // of them, listed by one side only and not faint
   int FaintLinks = 0;        // of them, with an end off the selection
+  int StaleLinks = 0;        // of them, not faint and stale
+  int StaleMarkers = 0;      // markers drawn as stale: selected, in service, not heard
   std::vector<PlacedLabel> Labels;
   int LabelsLeftOut = 0;
   // The route's hop numbers, first hop first: Digi is the hop's number.

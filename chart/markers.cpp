@@ -65,12 +65,22 @@ void DrawMarker(cairo_t* cr, KindClass kind, double x, double y, double radius, 
     case MarkerLook::OutOfService:
       cairo_set_source_rgb(cr, 0.33, 0.33, 0.33);
       break;
+    case MarkerLook::Stale: {
+      const Colour c = KindColour(kind);
+      cairo_set_source_rgb(cr, 0.7 + 0.3 * c.R, 0.7 + 0.3 * c.G, 0.7 + 0.3 * c.B);
+      break;
+    }
   }
   cairo_fill_preserve(cr);
-  const double grey = look == MarkerLook::Faint ? 0.6 : 0.0;
+  const double grey = look == MarkerLook::Faint ? 0.6 : look == MarkerLook::Stale ? 0.35 : 0.0;
   cairo_set_source_rgb(cr, grey, grey, grey);
   cairo_set_line_width(cr, radius * 0.18);
+  if (look == MarkerLook::Stale) {
+    const double dashes[] = {radius * 0.45, radius * 0.3};
+    cairo_set_dash(cr, dashes, 2, 0);
+  }
   cairo_stroke(cr);
+  if (look == MarkerLook::Stale) cairo_set_dash(cr, nullptr, 0, 0);
   if (look == MarkerLook::OutOfService) {
     const double d = radius * 1.25;
     cairo_move_to(cr, x - d, y - d);

@@ -12,7 +12,8 @@ struct Colour {
   double R, G, B;
 };
 
-enum class MarkerLook { Normal, Faint, OutOfService };
+// Stale: the kind's colour washed out, with a dashed outline.
+enum class MarkerLook { Normal, Faint, OutOfService, Stale };
 
 // The fill colour of a kind's markers.
 Colour KindColour(KindClass kind);

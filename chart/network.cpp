@@ -35,18 +35,29 @@ std::vector<std::pair<Point, Point>> Hops(const ChartScene& scene) {
   return hops;
 }
 
+// Faint links lie lowest, then the stale ones, then the others.
+int LinkLayer(const LinkPair& pair) {
+  return pair.Faint ? 0 : pair.Stale ? 1 : 2;
+}
+
 void DrawLinks(cairo_t* cr, const ChartScene& scene, ChartContents& contents) {
-  for (bool faint : {true, false}) {  // faint ones first, under the others
+  for (int layer : {0, 1, 2}) {
     for (const LinkPair& pair : scene.Links) {
-      if (pair.Faint != faint) continue;
+      if (LinkLayer(pair) != layer) continue;
       const Point a = DigiAt(scene, pair.A), b = DigiAt(scene, pair.B);
       cairo_move_to(cr, a.X, a.Y);
       cairo_line_to(cr, b.X, b.Y);
-      SetLinkStyle(cr, scene, pair.OneSided, pair.Faint);
+      if (layer == 1) {
+        SetStaleLinkStyle(cr, scene);
+      } else {
+        SetLinkStyle(cr, scene, pair.OneSided, pair.Faint);
+      }
       cairo_stroke(cr);
       ++contents.LinksDrawn;
       if (pair.Faint) {
         ++contents.FaintLinks;
+      } else if (pair.Stale) {
+        ++contents.StaleLinks;
       } else if (pair.OneSided) {
         ++contents.OneSidedLinks;
       }
@@ -112,7 +123,8 @@ void DrawHopNumbers(cairo_t* cr, const ChartScene& scene, const std::vector<Labe
 
 MarkerLook LookOf(const ChartScene& scene, int n) {
   if (scene.OutOfService[n]) return MarkerLook::OutOfService;
-  return scene.Selected[n] ? MarkerLook::Normal : MarkerLook::Faint;
+  if (!scene.Selected[n]) return MarkerLook::Faint;
+  return scene.Stale[n] ? MarkerLook::Stale : MarkerLook::Normal;
 }
 
 // Faint markers are smaller, so that they stand back.
@@ -129,6 +141,7 @@ void DrawMarkers(cairo_t* cr, const ChartScene& scene, ChartContents& contents) 
       DrawMarker(cr, ClassOfKind(scene.Net().Digis[n].Kind), at.X, at.Y, MarkerRadiusOf(scene, n),
                  LookOf(scene, n));
       contents.Markers.push_back(n);
+      if (LookOf(scene, n) == MarkerLook::Stale) ++contents.StaleMarkers;
     }
   }
 }
@@ -260,6 +273,16 @@ void SetLinkStyle(cairo_t* cr, const ChartScene& scene, bool one_sided, bool fai
   } else {
     cairo_set_dash(cr, nullptr, 0, 0);
   }
+}
+
+// Dotted, so that a stale link stays apart from a one-sided, dashed one.
+void SetStaleLinkStyle(cairo_t* cr, const ChartScene& scene) {
+  const double s = scene.Scale;
+  cairo_set_source_rgb(cr, 0.4, 0.4, 0.4);
+  cairo_set_line_width(cr, 0.9 * s);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  const double dots[] = {0.0, 1.8 * s};
+  cairo_set_dash(cr, dots, 2, 0);
 }
 
 void SetRouteCasing(cairo_t* cr, const ChartScene& scene) {

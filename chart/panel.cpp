@@ -187,6 +187,10 @@ void Legend(cairo_t* cr, const ChartScene& scene, ChartContents& contents, Panel
     flow.Entry(marker(KindClass::TheNet, MarkerLook::OutOfService), "Out of service",
                std::to_string(scene.OutOfServiceCount));
   }
+  if (request.Stale) {
+    flow.Entry(marker(KindClass::TheNet, MarkerLook::Stale),
+               "Not heard since " + request.Stale->Since, std::to_string(contents.StaleMarkers));
+  }
   if (request.Selection) {
     flow.Entry(marker(KindClass::TheNet, MarkerLook::Faint), "Others, faint",
                std::to_string(scene.FaintCount));
@@ -194,9 +198,14 @@ void Legend(cairo_t* cr, const ChartScene& scene, ChartContents& contents, Panel
 
   flow.Heading("Lines", 3);
   lined([&] { SetLinkStyle(cr, scene, false, false); }, "Link, listed by both sides",
-        std::to_string(contents.LinksDrawn - contents.OneSidedLinks - contents.FaintLinks));
+        std::to_string(contents.LinksDrawn - contents.OneSidedLinks - contents.FaintLinks -
+                       contents.StaleLinks));
   lined([&] { SetLinkStyle(cr, scene, true, false); }, "Link, listed by one side only",
         std::to_string(contents.OneSidedLinks));
+  if (request.Stale) {
+    lined([&] { SetStaleLinkStyle(cr, scene); }, "Link not heard since " + request.Stale->Since,
+          std::to_string(contents.StaleLinks));
+  }
   if (request.Selection) {
     lined([&] { SetLinkStyle(cr, scene, false, true); }, "Link off the selection, faint",
           std::to_string(contents.FaintLinks));

@@ -42,10 +42,13 @@ ChartScene BuildScene(const ChartRequest& request, const PageLayout& page) {
   const int count = net.DigiCount;
   scene.Selected.assign(count + 1, true);
   scene.OutOfService.assign(count + 1, false);
+  scene.Stale.assign(count + 1, false);
   for (int n = 1; n <= count; ++n) {
     if (request.Selection) scene.Selected[n] = OnSelection(*request.Selection, digis[n].Frequency);
     scene.OutOfService[n] = static_cast<std::size_t>(n) < request.OutOfService.Digis.size() &&
                             request.OutOfService.Digis[n];
+    scene.Stale[n] = request.Stale && static_cast<std::size_t>(n) < request.Stale->Digis.size() &&
+                     request.Stale->Digis[n];
     // A blank line of the list is no digipeater, wherever its empty
     // locator puts it.
     if (ShownField(digis[n].Call).empty()) continue;
@@ -59,6 +62,7 @@ ChartScene BuildScene(const ChartRequest& request, const PageLayout& page) {
   // sides is one two-sided link.
   std::map<std::pair<int, int>, std::size_t> pair_index;
   std::vector<std::pair<bool, bool>> sides;  // A lists B, B lists A
+  std::vector<bool> heard;                   // a link between them was heard lately
   for (int k = 1; k <= net.LinkCount; ++k) {
     const int from = net.LinkFrom[k], to = net.LinkTo[k];
     if (from == to) continue;
@@ -67,8 +71,13 @@ ChartScene BuildScene(const ChartRequest& request, const PageLayout& page) {
     if (added) {
       scene.Links.push_back({key.first, key.second, false, false});
       sides.emplace_back(false, false);
+      heard.push_back(false);
     }
     (from == key.first ? sides[it->second].first : sides[it->second].second) = true;
+    if (request.Stale &&
+        !(static_cast<std::size_t>(k) < request.Stale->Links.size() && request.Stale->Links[k])) {
+      heard[it->second] = true;
+    }
   }
   std::vector<LinkPair> drawn;
   for (std::size_t i = 0; i < scene.Links.size(); ++i) {
@@ -76,6 +85,7 @@ ChartScene BuildScene(const ChartRequest& request, const PageLayout& page) {
     if (!SegmentMayCross(scene.Projection, digis[pair.A], digis[pair.B])) continue;
     pair.OneSided = !(sides[i].first && sides[i].second);
     pair.Faint = !(scene.Selected[pair.A] && scene.Selected[pair.B]);
+    pair.Stale = request.Stale && !heard[i];
     drawn.push_back(pair);
   }
   scene.Links = std::move(drawn);

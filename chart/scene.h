@@ -18,6 +18,7 @@ struct LinkPair {
   int A = 0, B = 0;
   bool OneSided = false;  // only one of the two lines lists the other
   bool Faint = false;     // an end lies off the selected band or frequency
+  bool Stale = false;     // not heard lately by every link between the two
 };
 
 struct ChartScene {
@@ -27,6 +28,7 @@ struct ChartScene {
   std::vector<int> Shown;           // digipeaters inside the shown area, list order
   std::vector<bool> Selected;       // by number: on the selected band (all without one)
   std::vector<bool> OutOfService;   // by number
+  std::vector<bool> Stale;          // by number: not heard lately
   std::vector<LinkPair> Links;      // drawn
   std::array<int, 4> KindCounts{};  // of Shown and Selected, by KindClass
   int FaintCount = 0;               // of Shown, not Selected
@@ -52,6 +54,7 @@ ChartContents DrawChart(cairo_t* cr, const ChartRequest& request, const PageLayo
 
 // The line styles, shared by the map and the legend.
 void SetLinkStyle(cairo_t* cr, const ChartScene& scene, bool one_sided, bool faint);
+void SetStaleLinkStyle(cairo_t* cr, const ChartScene& scene);
 void SetRouteCasing(cairo_t* cr, const ChartScene& scene);
 void SetRouteLine(cairo_t* cr, const ChartScene& scene);
 void SetCoastStyle(cairo_t* cr, const ChartScene& scene);

@@ -106,10 +106,17 @@ bool ReadHeardFile(const std::string& path, std::vector<HeardLink>& links, std::
   links.clear();
   std::string bytes;
   if (!ReadBytes(path, bytes, reason)) return false;
-  const CsvTable table = ReadCsv(bytes);
+  if (ParseHeardText(bytes, links, reason)) return true;
+  reason = path + ": " + reason;
+  return false;
+}
+
+bool ParseHeardText(const std::string& text, std::vector<HeardLink>& links, std::string& reason) {
+  links.clear();
+  const CsvTable table = ReadCsv(text);
   const auto fail = [&](const std::string& why) {
     links.clear();
-    reason = path + ": " + why;
+    reason = why;
     return false;
   };
   if (!table.Error.empty()) return fail(table.Error);

@@ -28,6 +28,9 @@ struct HeardLink {
 // is taken in upper case and "-0" is dropped.
 bool ReadHeardFile(const std::string& path, std::vector<HeardLink>& links, std::string& reason);
 
+// ReadHeardFile on the file's text; `reason` without the path.
+bool ParseHeardText(const std::string& text, std::vector<HeardLink>& links, std::string& reason);
+
 // The text of a heard file holding `links`, sorted by from and to.
 std::string HeardFileText(const std::vector<HeardLink>& links);
 

@@ -74,4 +74,14 @@ StaleEntries FindStale(const Network& net, const std::vector<HeardLink>& heard, 
   return stale;
 }
 
+bool ParseStaleDays(const std::string& text, int& days) {
+  if (text.empty() || text.size() > 5) return false;
+  days = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    days = days * 10 + (c - '0');
+  }
+  return days <= 36500;
+}
+
 }  // namespace kestrel

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "digidb/network.h"
@@ -25,5 +26,12 @@ struct StaleEntries {
 // HeardCallMatches (a list call without SSID takes any SSID). With no heard
 // link at all nothing is known, and nothing is stale.
 StaleEntries FindStale(const Network& net, const std::vector<HeardLink>& heard, int days);
+
+// The days of a --stale-days option: a whole number from 0 to 36500 in
+// decimal digits; false for anything else.
+bool ParseStaleDays(const std::string& text, int& days);
+
+// What --stale-days is when not given.
+inline constexpr int DefaultStaleDays = 30;
 
 }  // namespace kestrel

@@ -88,7 +88,8 @@ void RunNextStep() {
 constexpr CommandText HeadlessCommand{
     "kestrel-headless",
     "usage: kestrel-headless [--mouse=driver|none|iret|broken] [--no-display] [--extras]\n"
-    "                        [--desktop] SCRIPT [FILE | --file FILE]\n"
+    "                        [--heard HEARD [--stale-days N]] [--desktop] SCRIPT\n"
+    "                        [FILE | --file FILE]\n"
     "       kestrel-headless --help | --version\n",
     "\n"
     "Runs KESTREL with a memory screen and its input read from SCRIPT, one line\n"
@@ -100,6 +101,8 @@ constexpr CommandText HeadlessCommand{
     "  an interrupt return, or a driver whose reset fails\n"
     "--no-display  the screen cannot be opened\n"
     "--extras  also F7 out of service, F8 route list, F9 print chart\n"
+    "--heard HEARD  with --extras: F2 and F3 draw what the heard file did not hear\n"
+    "  within --stale-days N days (default 30) of its newest time in dark grey\n"
     "--desktop  as started from the desktop menu (see kestrel --help)\n"
     "\n"
     "Exit status: the program's own; 2 for a bad command line or script.\n"};

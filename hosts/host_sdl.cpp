@@ -210,7 +210,8 @@ bool RealDisplay() {
 
 constexpr CommandText KestrelCommand{
     "kestrel",
-    "usage: kestrel [--extras] [--desktop] [FILE | --file FILE]\n"
+    "usage: kestrel [--extras [--heard HEARD [--stale-days N]]] [--desktop]\n"
+    "               [FILE | --file FILE]\n"
     "       kestrel --help | --version\n",
     "\n"
     "Shows an amateur packet-radio network on a map: the digipeaters of a list,\n"
@@ -219,6 +220,9 @@ constexpr CommandText KestrelCommand{
     "every query (default digimap.dat in the current folder).\n"
     "\n"
     "--extras  also F7 out of service, F8 route list, F9 print chart\n"
+    "--heard HEARD  with --extras: F2 and F3 draw what the heard file (of\n"
+    "  kestrel-heard) did not hear within --stale-days N days (default 30) of its\n"
+    "  newest time in dark grey\n"
     "--desktop  as started from the desktop menu: without FILE the list is\n"
     "  $XDG_DATA_HOME/kestrel/digimap.dat (~/.local/share/kestrel/digimap.dat),\n"
     "  or the installed sample when there is none; the title screen names the\n"

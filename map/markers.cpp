@@ -2,6 +2,7 @@
 #include "map/markers.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "digidb/kinds.h"
 #include "digidb/links.h"
 #include "machine/graphics.h"
+#include "map/heardmarks.h"
 #include "map/outofservice.h"
 #include "map/view.h"
 #include "screen/layout.h"
@@ -56,15 +58,16 @@ std::vector<Spot> AllSpots() {
 }
 
 constexpr std::uint16_t OutOfServiceColour = 8;  // dark grey
+constexpr std::uint16_t StaleColour = 8;         // dark grey
 constexpr int CrossReach = 3;
 
-// n's marker, crossed out while n is out of service, on the map with clipping
-// on; leaves the viewport there.
+// n's marker in `colour`, crossed out while n is out of service, on the map
+// with clipping on; leaves the viewport there.
 template <typename SpotOfDigi>
-void PlotDigiMarker(std::int16_t n, SpotOfDigi spot) {
+void PlotDigiMarker(std::int16_t n, SpotOfDigi spot, std::uint16_t colour) {
   SetMapViewPort(true);
   const Spot at = spot(n);
-  SetColor(KindColour(Digis[n].Kind));
+  SetColor(colour);
   Circle(at.x, at.y, 2);
   if (!IsOutOfService(n)) return;
   SetColor(OutOfServiceColour);
@@ -72,12 +75,12 @@ void PlotDigiMarker(std::int16_t n, SpotOfDigi spot) {
   Line(at.x - CrossReach, at.y + CrossReach, at.x + CrossReach, at.y - CrossReach);
 }
 
-// The lines listed on n's own line: a link listed at both ends is drawn once
-// from each. The table is grouped by LinkFrom in ascending order, so n's links
-// are the run found by a binary search, in table order. Leaves the map
-// viewport set with clipping on.
-template <typename SpotOfDigi>
-void PlotDigiLinks(std::int16_t n, SpotOfDigi spot) {
+// The lines listed on n's own line, link i in link_colour(i): a link listed
+// at both ends is drawn once from each. The table is grouped by LinkFrom in
+// ascending order, so n's links are the run found by a binary search, in
+// table order. Leaves the map viewport set with clipping on.
+template <typename SpotOfDigi, typename LinkColour>
+void PlotDigiLinks(std::int16_t n, SpotOfDigi spot, LinkColour link_colour) {
   SetMapViewPort(true);
   const Spot from = spot(n);
   const auto links_end = LinkFrom.begin() + LinkCount + 1;
@@ -85,7 +88,7 @@ void PlotDigiLinks(std::int16_t n, SpotOfDigi spot) {
   for (auto at = first; at != links_end && *at == n; ++at) {
     const std::size_t i = static_cast<std::size_t>(at - LinkFrom.begin());
     const Spot to = spot(LinkTo[i]);
-    SetColor(ScreenLayout.ColLink);
+    SetColor(link_colour(i));
     Line(from.x, from.y, to.x, to.y);
   }
 }
@@ -115,18 +118,22 @@ std::vector<std::int16_t> EveryDigi() {
 // Projects each digipeater as it is asked for.
 Spot ProjectedSpot(std::int16_t n) { return SpotOf(ViewScales(), n); }
 
+std::uint16_t MarkerColour(std::int16_t n) { return KindColour(Digis[n].Kind); }
+
+std::uint16_t LinkColour(std::size_t) { return ScreenLayout.ColLink; }
+
 }  // namespace
 
 void DrawDigi(std::int16_t n) {
   DrawNumberLabel();
-  PlotDigiMarker(n, ProjectedSpot);
+  PlotDigiMarker(n, ProjectedSpot, MarkerColour(n));
   SetMapViewPort(false);
   DrawNumber(n);
 }
 
 void DrawDigiLinks(std::int16_t n) {
   DrawNumberLabel();
-  PlotDigiLinks(n, ProjectedSpot);
+  PlotDigiLinks(n, ProjectedSpot, LinkColour);
   SetMapViewPort(false);
   DrawNumber(n);
 }
@@ -134,25 +141,45 @@ void DrawDigiLinks(std::int16_t n) {
 void DrawDigis(std::span<const std::int16_t> numbers) {
   const ProjectionScales scales = ViewScales();
   PlotEach(
-      numbers, [](std::int16_t n, const auto& spot) { PlotDigiMarker(n, spot); },
+      numbers, [](std::int16_t n, const auto& spot) { PlotDigiMarker(n, spot, MarkerColour(n)); },
       [&scales](std::int16_t n) { return SpotOf(scales, n); });
 }
 
-void DrawAllDigis() { DrawDigis(EveryDigi()); }
+void DrawAllDigis() {
+  const std::optional<StaleEntries> stale = StaleOfProgramList();
+  if (!stale) return DrawDigis(EveryDigi());
+  const ProjectionScales scales = ViewScales();
+  PlotEach(
+      EveryDigi(),
+      [&stale](std::int16_t n, const auto& spot) {
+        PlotDigiMarker(n, spot, stale->Digis[n] ? StaleColour : MarkerColour(n));
+      },
+      [&scales](std::int16_t n) { return SpotOf(scales, n); });
+}
 
 void DrawOutOfServiceMarkers() {
   const std::vector<std::int16_t> out = DigisOutOfService();
   if (out.empty()) return;
   const ProjectionScales scales = ViewScales();
-  for (std::int16_t n : out) PlotDigiMarker(n, [&scales](std::int16_t m) { return SpotOf(scales, m); });
+  for (std::int16_t n : out) {
+    PlotDigiMarker(
+        n, [&scales](std::int16_t m) { return SpotOf(scales, m); }, MarkerColour(n));
+  }
   SetMapViewPort(false);
 }
 
 // Every position is projected once, though most are the end of several links.
 void DrawAllLinks() {
   const std::vector<Spot> spots = AllSpots();
+  const std::optional<StaleEntries> stale = StaleOfProgramList();
   PlotEach(
-      EveryDigi(), [](std::int16_t n, const auto& spot) { PlotDigiLinks(n, spot); },
+      EveryDigi(),
+      [&stale](std::int16_t n, const auto& spot) {
+        if (!stale) return PlotDigiLinks(n, spot, LinkColour);
+        PlotDigiLinks(n, spot, [&stale](std::size_t i) {
+          return stale->Links[i] ? StaleColour : static_cast<std::uint16_t>(ScreenLayout.ColLink);
+        });
+      },
       [&spots](std::int16_t n) { return spots[static_cast<std::size_t>(n)]; });
 }
 

@@ -15,10 +15,11 @@ void DrawHop(std::int16_t a, std::int16_t b);
 // each would leave it.
 void DrawDigis(std::span<const std::int16_t> numbers);
 // F2: every digipeater's marker, in line order; the screen ends as DrawDigi
-// for each would leave it.
+// for each would leave it. Those the heard file leaves stale are dark grey.
 void DrawAllDigis();
 // F3: every digipeater's links, in line order; the screen ends as
-// DrawDigiLinks for each would leave it.
+// DrawDigiLinks for each would leave it. Those the heard file leaves stale
+// are dark grey.
 void DrawAllLinks();
 // The crossed-out marker of every digipeater out of service, without touching
 // the number field: the map shows them after every redraw and zoom.

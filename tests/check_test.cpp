@@ -317,7 +317,9 @@ TEST(CheckTest, UnreadableFileEndsWithStatusTwo) {
   EXPECT_EQ(folder.status, 2);
   const test::RunResult usage = test::RunProgram(KESTREL_CHECK_EXE, {"a", "b"}, dir.Path());
   EXPECT_EQ(usage.status, 2);
-  EXPECT_NE(usage.err.find("usage: kestrel-check [FILE | --file FILE]"), std::string::npos);
+  EXPECT_NE(usage.err.find("usage: kestrel-check [--heard HEARD [--stale-days N]] "
+                           "[FILE | --file FILE]"),
+            std::string::npos);
 }
 
 // Another name in another folder is read just like digimap.dat, and named so

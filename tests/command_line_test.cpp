@@ -123,12 +123,16 @@ TEST(CommandLine, HelpNamesTheOptions) {
   const std::string extras = "--extras  also F7 out of service, F8 route list, F9 print chart\n";
 #ifdef KESTREL_WINDOW_EXE
   const test::RunResult window = test::RunProgram(KESTREL_WINDOW_EXE, {"--help"}, ".", 20);
-  EXPECT_EQ(window.out.rfind("usage: kestrel [--extras] [--desktop] [FILE | --file FILE]\n", 0), 0u)
+  EXPECT_EQ(window.out.rfind("usage: kestrel [--extras [--heard HEARD [--stale-days N]]] [--desktop]\n"
+                             "               [FILE | --file FILE]\n",
+                             0),
+            0u)
       << window.out;
   EXPECT_NE(window.out.find(extras), std::string::npos) << window.out;
 #endif
   const test::RunResult headless = test::RunProgram(KESTREL_HEADLESS_EXE, {"--help"}, ".", 20);
-  for (const std::string& option : {std::string("--mouse="), std::string("--no-display"), extras}) {
+  for (const std::string& option :
+       {std::string("--mouse="), std::string("--no-display"), extras, std::string("--heard HEARD")}) {
     EXPECT_NE(headless.out.find(option), std::string::npos) << option;
   }
 }

@@ -72,6 +72,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
   Options o;
   bool area_given = false, radius_given = false;
   std::optional<std::string> file_option;
+  std::optional<std::string> stale_days;
   const CommandLine line =
       ParseCommandLine(args, args.size(), [&](std::string_view arg, OptionValues& values) {
         auto one_area = [&](const char* name) {
@@ -133,6 +134,11 @@ Options ParseOptions(const std::vector<std::string>& args) {
           o.Selection = SingleFrequency(mhz);
         } else if (auto date = values.Value("--date")) {
           o.Date = ParseDate(*date);
+        } else if (auto heard = values.Value("--heard")) {
+          if (o.Heard) throw UsageError{"--heard is given twice"};
+          o.Heard = *heard;
+        } else if (auto days = values.Value("--stale-days")) {
+          stale_days = *days;
         } else {
           return false;
         }
@@ -146,6 +152,13 @@ Options ParseOptions(const std::vector<std::string>& args) {
   if (o.Output.empty()) throw UsageError{"-o FILE is needed: the chart's file, .pdf, .svg or .png"};
   if (radius_given && !o.Around) throw UsageError{"--radius goes with --around CALL"};
   if (!o.Avoid.empty() && o.Route.empty()) throw UsageError{"--avoid goes with --route FROM TO"};
+  if (stale_days) {
+    if (!o.Heard) throw UsageError{"--stale-days goes with --heard"};
+    if (!ParseStaleDays(*stale_days, o.StaleDays)) {
+      throw UsageError{"--stale-days is a whole number of days from 0 to 36500, not \"" +
+                       *stale_days + "\""};
+    }
+  }
   return o;
 }
 

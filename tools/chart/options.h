@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chart/chart.h"
+#include "heard/stale.h"
 #include "runtime/commandline.h"
 
 namespace kestrel::chart_tool {
@@ -28,6 +29,8 @@ struct Options {
   std::vector<std::string> Avoid;
   std::optional<FrequencySelection> Selection;
   std::optional<std::int64_t> Date;  // --date, seconds since 1970 UTC
+  std::optional<std::string> Heard;  // --heard, the heard file
+  int StaleDays = DefaultStaleDays;
 };
 
 // Throws UsageError.

@@ -13,6 +13,9 @@
 #include "digidb/digifile.h"
 #include "digidb/routeplan.h"
 #include "geo/greatcircle.h"
+#include "heard/heardfile.h"
+#include "heard/stale.h"
+#include "heard/utctime.h"
 #include "runtime/commandline.h"
 #include "runtime/console.h"
 #include "tools/chart/options.h"
@@ -34,7 +37,8 @@ constexpr const char* Usage =
     "                     [--paper A4|A3|A2|letter] [--landscape] [--dpi N] [--plain]\n"
     "                     [--title TEXT] [--labels auto|all|none] [--date YYYY-MM-DD]\n"
     "                     [--route FROM TO [--avoid CALL[,CALL...]]]\n"
-    "                     [--band BAND | --freq MHZ] -o OUT.pdf|OUT.svg|OUT.png\n"
+    "                     [--band BAND | --freq MHZ] [--heard HEARD [--stale-days N]]\n"
+    "                     -o OUT.pdf|OUT.svg|OUT.png\n"
     "                     [FILE | --file FILE]\n"
     "       kestrel-chart --help | --version\n";
 
@@ -70,6 +74,10 @@ const std::string Help =
     "                    same for one frequency.\n"
     "--date DATE         the date on the chart; without it SOURCE_DATE_EPOCH when\n"
     "                    set, else today.\n"
+    "--heard HEARD       the digipeaters and links the heard file HEARD (of\n"
+    "                    kestrel-heard) did not hear within --stale-days N days\n"
+    "                    (default 30) of its newest time drawn pale and dotted,\n"
+    "                    with that date in the legend.\n"
     "\n"
     "Links listed on both digipeaters' lines are drawn solid, links listed by one\n"
     "side only dashed.\n"
@@ -116,13 +124,19 @@ std::string Counted(std::size_t count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-std::string Report(const Options& o, const ChartContents& c) {
+std::string Report(const Options& o, const ChartContents& c,
+                   const std::optional<StaleMarks>& stale) {
   std::string text = o.Output + ": " + Counted(c.Markers.size(), "digipeater", "digipeaters") +
                      ", " + Counted(static_cast<std::size_t>(c.LinksDrawn), "link", "links");
   if (o.Labels != LabelMode::None) {
     text += ", " + Counted(c.Labels.size(), "call", "calls") + " written";
     if (c.LabelsLeftOut > 0)
       text += ", " + std::to_string(c.LabelsLeftOut) + " left out for lack of room";
+  }
+  if (stale) {
+    text += "; " + Counted(static_cast<std::size_t>(c.StaleMarkers), "digipeater", "digipeaters") +
+            " and " + Counted(static_cast<std::size_t>(c.StaleLinks), "link", "links") +
+            " not heard since " + stale->Since;
   }
   return text + "\n";
 }
@@ -176,6 +190,16 @@ ToolRun AnswerOnList(const Options& o, const std::string& file) {
       request.Route.push_back(static_cast<std::int16_t>(hop.Digi));
   }
 
+  if (o.Heard) {
+    std::vector<HeardLink> heard;
+    std::string reason;
+    if (!ReadHeardFile(*o.Heard, heard, reason)) return Failed(WithControlsEscaped(reason));
+    if (!heard.empty()) {
+      const StaleEntries stale = FindStale(net, heard, o.StaleDays);
+      request.Stale = StaleMarks{UtcDateText(stale.Cutoff), stale.Digis, stale.Links};
+    }
+  }
+
   std::string error;
   ChartContents contents;
   if (!WriteChart(request, o.Output, error, &contents)) {
@@ -183,7 +207,7 @@ ToolRun AnswerOnList(const Options& o, const std::string& file) {
     failed.Err.insert(0, notes);
     return failed;
   }
-  ToolRun written = Printed(ChartWritten, Report(o, contents));
+  ToolRun written = Printed(ChartWritten, Report(o, contents, request.Stale));
   written.Err = notes;
   return written;
 }

@@ -14,9 +14,13 @@ namespace kestrel {
 // bad option or a list that cannot be read.
 inline constexpr int ListWithoutErrors = 0;
 inline constexpr int ListWithErrors = 1;
+// With --diff, as diff(1) has them; BadRequest for an error.
+inline constexpr int ListsTheSame = 0;
+inline constexpr int ListsDiffer = 1;
 
 // `args` without the program name. Reads the list into a network of its own;
-// the findings and the summary go to Out.
+// the findings and the summary go to Out. With --diff it reads both lists
+// and the changes go to Out.
 ToolRun RunCheckTool(const std::vector<std::string>& args);
 
 }  // namespace kestrel
