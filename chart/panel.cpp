@@ -224,7 +224,8 @@ void Legend(cairo_t* cr, const ChartScene& scene, ChartContents& contents, Panel
         },
         text, std::to_string(request.Route.size() - 1));
   }
-  lined([&] { SetCoastStyle(cr, scene); }, "Coast or border", "");
+  lined([&] { SetCoastStyle(cr, scene); }, "Coast", "");
+  lined([&] { SetBorderStyle(cr, scene); }, "Border between countries", "");
   lined([&] { SetGridStyle(cr, scene, false); }, "Locator square (field: thicker)", "");
 
   flow.Heading("Calls", 2);

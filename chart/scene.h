@@ -58,6 +58,7 @@ void SetStaleLinkStyle(cairo_t* cr, const ChartScene& scene);
 void SetRouteCasing(cairo_t* cr, const ChartScene& scene);
 void SetRouteLine(cairo_t* cr, const ChartScene& scene);
 void SetCoastStyle(cairo_t* cr, const ChartScene& scene);
+void SetBorderStyle(cairo_t* cr, const ChartScene& scene);
 void SetGridStyle(cairo_t* cr, const ChartScene& scene, bool field);
 
 }  // namespace kestrel

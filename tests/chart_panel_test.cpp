@@ -84,7 +84,8 @@ TEST_F(ChartPanelTest, EveryLineStyleOfTheLegendLooksDifferentWhenRendered) {
                             static_cast<std::int16_t>(LookUpCall(Net(), "DB0ZIT").Digi));
   ChartContents contents;
   const std::string path = Write(request, "legend.png", contents);
-  ASSERT_EQ(contents.LegendLines.size(), 6u);  // both sides, one side, faint, route, coast, grid
+  // both sides, one side, faint, route, coast, border, grid
+  ASSERT_EQ(contents.LegendLines.size(), 7u);
   cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
   ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
   std::vector<LineLook> looks;

@@ -33,6 +33,7 @@ struct Floor {
 constexpr Floor kFloors[] = {
     {"runtime", 0},
     {"geo", 1},
+    {"earth", 1},
     {"machine", 1},
     {"digidb", 2},
     {"heard", 3},
