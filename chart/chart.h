@@ -114,6 +114,13 @@ struct ChartContents {
   double RouteKm = 0;
 };
 
+// `area` widened where it must be so that every digipeater of `route`
+// (numbers of `net`) lies inside it with a margin, an eighteenth of the
+// larger of the route's and the area's span and at least 0.2 degrees each
+// way, so that markers and hop numbers stay within the frame.
+GeoWindow AreaHoldingRoute(const Network& net, const GeoWindow& area,
+                           const std::vector<std::int16_t>& route);
+
 // Draws the chart and writes it to `path` (format from the extension);
 // returns false with `error` set and no file left behind on failure. When
 // `contents` is given it receives what was drawn.

@@ -103,4 +103,25 @@ ChartProjection FitArea(const GeoWindow& area, const Box& frame) {
   return p;
 }
 
+GeoWindow AreaHoldingRoute(const Network& net, const GeoWindow& area,
+                           const std::vector<std::int16_t>& route) {
+  if (route.empty()) return area;
+  double lon0 = 1e9, lon1 = -1e9, lat0 = 1e9, lat1 = -1e9;
+  for (std::int16_t n : route) {
+    lon0 = std::min(lon0, static_cast<double>(net.Digis[n].Lon));
+    lon1 = std::max(lon1, static_cast<double>(net.Digis[n].Lon));
+    lat0 = std::min(lat0, static_cast<double>(net.Digis[n].Lat));
+    lat1 = std::max(lat1, static_cast<double>(net.Digis[n].Lat));
+  }
+  const auto margin = [](double span) { return std::max(0.2, span / 18); };
+  const double lon_margin = margin(std::max(lon1 - lon0, double(area.LonMax - area.LonMin)));
+  const double lat_margin = margin(std::max(lat1 - lat0, double(area.LatMax - area.LatMin)));
+  GeoWindow w = area;
+  w.LonMin = std::max(-180.0, std::min(double(w.LonMin), lon0 - lon_margin));
+  w.LonMax = std::min(180.0, std::max(double(w.LonMax), lon1 + lon_margin));
+  w.LatMin = std::max(-85.0, std::min(double(w.LatMin), lat0 - lat_margin));
+  w.LatMax = std::min(85.0, std::max(double(w.LatMax), lat1 + lat_margin));
+  return w;
+}
+
 }  // namespace kestrel

@@ -112,6 +112,7 @@ TEST(ChartToolTest, MistakesAreSaidWithStatusTwoAndLeaveNoFile) {
       {{"--bbox", "5,50,10", "-o", "c.pdf"}, "--bbox needs W,S,E,N"},
       {{"--bbox", "5,50,190,55", "-o", "c.pdf"}, "longitudes lie from -180 to 180"},
       {{"--view", "6", "-o", "c.pdf"}, "--view is a number from 0 to 5"},
+      {{"--view", "Germany", "-o", "c.pdf"}, "or one of europe, germany, swiss-austria"},
       {{"--view", "1", "--bbox", "5,50,10,55", "-o", "c.pdf"},
        "give one of --view, --bbox and --around"},
       {{"--radius", "20", "-o", "c.pdf"}, "--radius goes with --around"},
@@ -179,6 +180,26 @@ TEST(ChartToolTest, TheSameRequestGivesTheSameBytesInEveryFormat) {
   const RunResult info = RunProgram("/usr/bin/env", {"pdfinfo", dir.File("chart0.pdf")}, ".");
   EXPECT_NE(info.out.find("CreationDate:    Thu Jan  1 00:00:00 2026 UTC"), std::string::npos)
       << info.out;
+}
+
+TEST(ChartToolTest, AViewByNameIsTheViewOfItsNumber) {
+  TempDir dir;
+  ASSERT_TRUE(CopySampleDigimap(dir.Path()));
+  const char* names[] = {"europe",       "germany", "swiss-austria",
+                         "france-spain", "benelux", "england"};
+  for (int key = 0; key < 6; ++key) {
+    SCOPED_TRACE(names[key]);
+    std::string bytes[2];
+    for (int i = 0; i < 2; ++i) {
+      const std::string view = i == 0 ? std::to_string(key) : names[key];
+      // Run as a child each time: in one process cairo numbers its SVG ids on.
+      const RunResult r = RunProgram(
+          KESTREL_CHART_EXE, {"--view", view, "--date", "2026-01-01", "-o", "c.svg"}, dir.Path());
+      ASSERT_EQ(r.status, 0) << r.err;
+      bytes[i] = ReadFileBytes(dir.File("c.svg"));
+    }
+    EXPECT_TRUE(bytes[0] == bytes[1]);
+  }
 }
 
 TEST(ChartToolTest, HelpAndVersion) {

@@ -59,6 +59,21 @@ Paper ParsePaper(const std::string& text) {
   throw UsageError{"--paper is A4, A3, A2 or letter, not \"" + text + "\""};
 }
 
+// The views by name, in the order of their keys 0 to 5.
+constexpr const char* ViewNames[] = {"europe",       "germany", "swiss-austria",
+                                     "france-spain", "benelux", "england"};
+
+// The key of the view a --view value names by its digit or its name.
+char ViewKeyOf(const std::string& text) {
+  if (text.size() == 1 && text[0] >= '0' && text[0] <= '5') return text[0];
+  for (int i = 0; i < 6; ++i) {
+    if (text == ViewNames[i]) return static_cast<char>('0' + i);
+  }
+  std::string names;
+  for (const char* name : ViewNames) names += std::string(names.empty() ? "" : ", ") + name;
+  throw UsageError{"--view is a number from 0 to 5 or one of " + names + ", not \"" + text + "\""};
+}
+
 LabelMode ParseLabels(const std::string& text) {
   if (text == "auto") return LabelMode::Auto;
   if (text == "all") return LabelMode::All;
@@ -94,10 +109,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
           o.Output = *out;
         } else if (auto view = values.Value("--view")) {
           one_area("--view");
-          if (view->size() != 1 || (*view)[0] < '0' || (*view)[0] > '5') {
-            throw UsageError{"--view is a number from 0 to 5, not \"" + *view + "\""};
-          }
-          o.Area = WindowOf(ViewRowForKey((*view)[0]));
+          o.Area = WindowOf(ViewRowForKey(ViewKeyOf(*view)));
         } else if (auto box = values.Value("--bbox")) {
           one_area("--bbox");
           o.Area = ParseBox(*box);

@@ -188,6 +188,7 @@ ToolRun AnswerOnList(const Options& o, const std::string& file) {
     }
     for (const RouteHop& hop : route.Hops)
       request.Route.push_back(static_cast<std::int16_t>(hop.Digi));
+    request.Area = AreaHoldingRoute(net, request.Area, request.Route);
   }
 
   if (o.Heard) {
