@@ -1,16 +1,19 @@
 // kestrel-chart's work on the maximum list: an A3 chart of the Europe view
 // with every call placed that finds room, written as PDF, SVG and PNG, each
-// beside a blank A3 page written in the same format.
+// beside a blank A3 page written in the same format; and reading the
+// built-in geography.
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "bench_support.h"
 #include "chart/chart.h"
 #include "chart/page.h"
+#include "earth/earth.h"
 
 namespace kestrel::bench {
 
@@ -62,6 +65,29 @@ void ChartBlankA3(benchmark::State& state, const char* format) {
 BENCHMARK_CAPTURE(ChartBlankA3, pdf, "pdf")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ChartBlankA3, svg, "svg")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ChartBlankA3, png, "png")->Unit(benchmark::kMillisecond);
+
+// Reading the built-in geography, both scales, as the first chart of a
+// process does; beside it one pass over the same bytes.
+void EarthParse(benchmark::State& state) {
+  std::vector<EarthScale> scales;
+  for (auto _ : state) {
+    std::string error;
+    if (!ParseEarth(EarthFileBytes(), scales, error)) state.SkipWithError(error.c_str());
+    benchmark::DoNotOptimize(scales.data());
+  }
+  state.counters["points"] =
+      static_cast<double>(scales.front().Land.Points.size() + scales.back().Land.Points.size());
+}
+BENCHMARK(EarthParse)->Unit(benchmark::kMillisecond);
+
+void EarthBytesSum(benchmark::State& state) {
+  for (auto _ : state) {
+    unsigned sum = 0;
+    for (char c : EarthFileBytes()) sum += static_cast<unsigned char>(c);
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(EarthBytesSum)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

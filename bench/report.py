@@ -41,8 +41,10 @@ ROWS = [
     ("Software cursor, later show", "ShowMouseMove", "CursorBlockCopies", None),
     ("Software cursor, first show (builds images)", "ShowMouseFirst", "CursorBlockCopies", None),
 ] + [
-    (f"kestrel-chart, A3 Europe chart, calls placed, {f.upper()}", f"ChartA3/{f}", f"ChartBlankA3/{f}", ("ms", 1000))
+    (f"kestrel-chart, A3 Europe chart, calls placed, {f.upper()}", f"ChartA3/{f}", f"ChartBlankA3/{f}", ("ms", 500))
     for f in ("pdf", "svg", "png")
+] + [
+    ("Geography file read, 1:10m Europe and 1:50m world (655 kB)", "EarthParse", "EarthBytesSum", ("ms", 5)),
 ] + [
     ("kestrel-heard, a day of broadcasts of 1000 digipeaters (288 000 frames, 78 MB)", "HeardDay", "CaptureByteSum",
      ("ms", 500)),

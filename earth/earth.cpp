@@ -88,15 +88,18 @@ bool ParseEarth(std::string_view bytes, std::vector<EarthScale>& scales, std::st
   return true;
 }
 
+std::string_view EarthFileBytes() {
+  return {reinterpret_cast<const char*>(kestrel_earth_data),
+          static_cast<std::size_t>(kestrel_earth_end - kestrel_earth_data)};
+}
+
 const std::vector<EarthScale>& EarthScales() {
   static const std::vector<EarthScale> scales = [] {
     std::vector<EarthScale> read;
     std::string error;
     // The file is part of the build; a broken one fails the tests, and the
     // charts are then drawn without land.
-    ParseEarth({reinterpret_cast<const char*>(kestrel_earth_data),
-                static_cast<std::size_t>(kestrel_earth_end - kestrel_earth_data)},
-               read, error);
+    ParseEarth(EarthFileBytes(), read, error);
     if (read.empty()) read.emplace_back();
     return read;
   }();

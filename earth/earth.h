@@ -45,6 +45,9 @@ struct EarthScale {
 // the bytes are no such file or are cut short.
 bool ParseEarth(std::string_view bytes, std::vector<EarthScale>& scales, std::string& error);
 
+// The bytes of the file built into the program.
+std::string_view EarthFileBytes();
+
 // The data built into the program, finest scale first, read once.
 const std::vector<EarthScale>& EarthScales();
 

@@ -16,3 +16,4 @@ run --paper A4 -o "$out/europe-a4.png"
 run --paper A3 --view 1 --route DB0FLE DB0ZIT --avoid DB0HAM \
     --title "Germany: Flensburg to Zittau" -o "$out/germany-a3-route.png"
 run --paper A4 --landscape --band 2m -o "$out/band-2m.png"
+run --paper A4 --around DB0KIE --title "Around Kiel" -o "$out/around-kiel.png"
