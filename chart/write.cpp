@@ -152,7 +152,7 @@ bool WriteChart(const ChartRequest& request, const std::string& path, std::strin
   }
   NewFile file(path);
   if (file.Error() != 0) {
-    error = path + " cannot be written: " + std::strerror(file.Error());
+    error = path + " cannot be written: " + NewFileReason(file.Error());
     return false;
   }
   Sink sink{file};
@@ -169,7 +169,7 @@ bool WriteChart(const ChartRequest& request, const std::string& path, std::strin
     }
   }
   if (sink.Error != 0) {
-    error = path + " cannot be written: " + std::strerror(sink.Error);
+    error = path + " cannot be written: " + NewFileReason(sink.Error);
   } else {
     error = path + " cannot be drawn: " + cairo_status_to_string(status);
   }

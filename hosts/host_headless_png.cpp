@@ -3,36 +3,40 @@
 #include <png.h>
 
 #include <array>
-#include <cerrno>
 #include <csetjmp>
-#include <cstdio>
-#include <cstring>
+#include <string>
 
 #include "hosts/host_headless.h"
 #include "machine/graphics.h"
 #include "machine/palette.h"
+#include "runtime/newfile.h"
 
 namespace kestrel {
 
+namespace {
+
+extern "C" void AppendPngBytes(png_structp png, png_bytep data, png_size_t length) {
+  static_cast<std::string*>(png_get_io_ptr(png))
+      ->append(reinterpret_cast<const char*>(data), length);
+}
+
+extern "C" void FlushNothing(png_structp) {}
+
+}  // namespace
+
+// Encoded whole in memory and then put in place as a new file, so a failed
+// write leaves the old picture as it was.
 bool WriteIndexedPng(const std::string& path, const std::uint8_t* pixels, int width, int height,
                      std::string& reason) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) {
-    reason = std::strerror(errno);
-    return false;
-  }
-  errno = 0;
+  std::string bytes;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
   if (info == nullptr || setjmp(png_jmpbuf(png))) {
-    // A failed write leaves the system's reason; the encoder's own failures
-    // leave none.
-    reason = errno != 0 ? std::strerror(errno) : "the PNG encoder failed";
+    reason = "the PNG encoder failed";
     png_destroy_write_struct(&png, &info);
-    std::fclose(file);
     return false;
   }
-  png_init_io(png, file);
+  png_set_write_fn(png, &bytes, AppendPngBytes, FlushNothing);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
@@ -47,8 +51,9 @@ bool WriteIndexedPng(const std::string& path, const std::uint8_t* pixels, int wi
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  if (std::fclose(file) != 0) {
-    reason = std::strerror(errno);
+  const int code = WriteNewFile(path, bytes, true);
+  if (code != 0) {
+    reason = NewFileReason(code);
     return false;
   }
   return true;

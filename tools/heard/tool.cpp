@@ -189,7 +189,7 @@ void Update(const Options& o, const ListRead& list, const std::vector<HeardLink>
   const int code = WriteNewFile(*o.update_file, update.Bytes, o.force);
   if (code != 0) {
     Fail(run, code == EEXIST ? *o.update_file + " exists; --force replaces it"
-                             : *o.update_file + " cannot be written: " + std::strerror(code));
+                             : *o.update_file + " cannot be written: " + NewFileReason(code));
     return;
   }
   std::stable_sort(update.Changes.begin(), update.Changes.end(),
@@ -217,6 +217,15 @@ void Update(const Options& o, const ListRead& list, const std::vector<HeardLink>
 
 ToolRun Heard(const Options& o) {
   ToolRun run;
+  // Both places are judged before anything is read or written: reading a
+  // FIFO as the heard file would wait for a writer.
+  for (const std::optional<std::string>* file : {&o.heard_file, &o.update_file}) {
+    const int code = *file ? NewFilePlaceError(**file) : 0;
+    if (code != 0) {
+      Fail(run, **file + " cannot be written: " + NewFileReason(code));
+      return run;
+    }
+  }
   const ToolList chosen = ChooseToolList(o.list, Tool);
   run.Err += chosen.Note;
   const std::unique_ptr<ListRead> list = ReadListOrFail(chosen.Path, Tool, run);
@@ -244,7 +253,7 @@ ToolRun Heard(const Options& o) {
     MergeHeard(links, heard.Links);
     const int code = WriteNewFile(*o.heard_file, HeardFileText(links), true);
     if (code != 0) {
-      Fail(run, *o.heard_file + " cannot be written: " + std::strerror(code));
+      Fail(run, *o.heard_file + " cannot be written: " + NewFileReason(code));
       return run;
     }
   } else {

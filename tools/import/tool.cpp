@@ -2,6 +2,9 @@
 // list written and checked.
 #include "tools/import/tool.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -87,6 +90,27 @@ void Fail(ToolRun& run, const std::string& message) {
   run.Err += std::string(Tool) + ": " + WithControlsEscaped(message) + "\n";
 }
 
+// The list as written, read from a private copy of its bytes: the report
+// speaks of what this run wrote even when another writer has replaced the
+// file since. Null with run.Err set when the copy cannot be made or read.
+std::unique_ptr<CheckInput> ReadWrittenList(const std::string& bytes, ToolRun& run) {
+  const int fd = ::memfd_create("kestrel-import-list", MFD_CLOEXEC);
+  if (fd < 0) {
+    run.Err +=
+        std::string(Tool) + ": the list written cannot be checked: " + std::strerror(errno) + "\n";
+    return nullptr;
+  }
+  std::unique_ptr<CheckInput> in;
+  if (::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size())) {
+    in = ReadListOrFail("/proc/self/fd/" + std::to_string(fd), Tool, run);
+  } else {
+    run.Err +=
+        std::string(Tool) + ": the list written cannot be checked: " + std::strerror(errno) + "\n";
+  }
+  ::close(fd);
+  return in;
+}
+
 // The bytes of `path` ("-": standard input); false with `error` set when it
 // cannot be read or is too large.
 bool ReadSheetFile(const std::string& path, std::string& bytes, std::string& error) {
@@ -142,7 +166,7 @@ ToolRun Import(const Options& o) {
   const int code = WriteNewFile(o.list_file, list, o.force);
   if (code != 0) {
     Fail(run, code == EEXIST ? o.list_file + " exists; --force replaces it"
-                             : o.list_file + " cannot be written: " + std::strerror(code));
+                             : o.list_file + " cannot be written: " + NewFileReason(code));
     return run;
   }
   run.Out = WithControlsEscaped(o.list_file) + ": " +
@@ -151,7 +175,7 @@ ToolRun Import(const Options& o) {
 
   // The list is written: a failure to read it back comes after that line.
   ToolRun read_back;
-  const std::unique_ptr<CheckInput> in = ReadListOrFail(o.list_file, Tool, read_back);
+  const std::unique_ptr<CheckInput> in = ReadWrittenList(list, read_back);
   if (!in) {
     run.Status = ImportedWithErrors;
     run.ErrAfterOut = read_back.Err;
