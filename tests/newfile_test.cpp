@@ -327,5 +327,26 @@ TEST(NewFileFullDisk, AShotThatDoesNotFitKeepsTheOldPicture) {
   umount2(disk.c_str(), MNT_DETACH);
 }
 
+// kestrel-import reports on the list from the bytes it wrote, never by reading
+// the name again, where another writer may have put another list meanwhile:
+// a list it may write but not read back (umask 0577 leaves it write-only) is
+// still reported whole.
+TEST(NewFileReport, ImportReportsTheBytesItWroteNotTheNameReadAgain) {
+  if (geteuid() != 0) GTEST_SKIP() << "a user who cannot read the file needs setpriv as root";
+  Scratch s;
+  const test::RunResult r = test::RunProgram(
+      "/bin/sh",
+      {"-c", "umask 0577; exec /usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups \"$0\" sheet.csv new.dat",
+       KESTREL_IMPORT_EXE},
+      s.dir.Path());
+  struct stat written {};
+  ASSERT_EQ(stat(s.dir.File("new.dat").c_str(), &written), 0) << r.err;
+  EXPECT_EQ(written.st_mode & 0777, 0200u);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_NE(r.out.find("new.dat: 1 digipeater written from sheet.csv\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("new.dat: 1 digipeater, 0 links,"), std::string::npos) << r.out;
+}
+
 }  // namespace
 }  // namespace kestrel
