@@ -334,17 +334,20 @@ TEST(NewFileFullDisk, AShotThatDoesNotFitKeepsTheOldPicture) {
 TEST(NewFileReport, ImportReportsTheBytesItWroteNotTheNameReadAgain) {
   if (geteuid() != 0) GTEST_SKIP() << "a user who cannot read the file needs setpriv as root";
   Scratch s;
-  const test::RunResult r = test::RunProgram(
-      "/bin/sh",
-      {"-c", "umask 0577; exec /usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups \"$0\" sheet.csv new.dat",
-       KESTREL_IMPORT_EXE},
-      s.dir.Path());
+  const test::RunResult r =
+      test::RunProgram("/bin/sh",
+                       {"-c",
+                        "umask 0577; exec /usr/bin/setpriv --reuid=65534 --regid=65534 "
+                        "--clear-groups \"$0\" sheet.csv new.dat",
+                        KESTREL_IMPORT_EXE},
+                       s.dir.Path());
   struct stat written {};
   ASSERT_EQ(stat(s.dir.File("new.dat").c_str(), &written), 0) << r.err;
   EXPECT_EQ(written.st_mode & 0777, 0200u);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
-  EXPECT_NE(r.out.find("new.dat: 1 digipeater written from sheet.csv\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("new.dat: 1 digipeater written from sheet.csv\n"), std::string::npos)
+      << r.out;
   EXPECT_NE(r.out.find("new.dat: 1 digipeater, 0 links,"), std::string::npos) << r.out;
 }
 
