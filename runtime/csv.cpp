@@ -17,6 +17,44 @@ std::string CsvCell(const std::string& text) {
   return out + "\"";
 }
 
+namespace {
+
+bool StartsFormula(char c) {
+  return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r';
+}
+
+bool IsPlainNumber(const std::string& text) {
+  std::size_t i = text[0] == '+' || text[0] == '-' ? 1 : 0;
+  std::size_t digits = 0;
+  bool point = false;
+  for (; i < text.size(); ++i) {
+    if (text[i] >= '0' && text[i] <= '9') {
+      ++digits;
+    } else if (text[i] == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return digits > 0;
+}
+
+}  // namespace
+
+std::string SheetTextCell(const std::string& text) {
+  if (text.empty()) return text;
+  const bool guarded =
+      (StartsFormula(text[0]) && !IsPlainNumber(text)) ||
+      (text[0] == '\'' && text.size() > 1 && (StartsFormula(text[1]) || text[1] == '\''));
+  return guarded ? "'" + text : text;
+}
+
+std::string TextOfSheetCell(const std::string& cell) {
+  if (cell.size() > 1 && cell[0] == '\'' && (StartsFormula(cell[1]) || cell[1] == '\''))
+    return cell.substr(1);
+  return cell;
+}
+
 std::string CsvLine(const std::vector<std::string>& cells) {
   std::string out;
   for (std::size_t i = 0; i < cells.size(); ++i) out += (i == 0 ? "" : ",") + CsvCell(cells[i]);

@@ -20,6 +20,15 @@ struct CsvTable {
 // A cell for a record: quoted when it holds a comma, a quote, a line break or
 // blanks at either end (which spreadsheets would drop), quotes doubled.
 std::string CsvCell(const std::string& text);
+// A text cell as a spreadsheet must show it: one that starts with "=", "+",
+// "-", "@", tab or CR (which a spreadsheet would run as a formula) gets a
+// leading apostrophe, and so does one that starts with an apostrophe followed
+// by one of those or by another apostrophe; a plain decimal number such as
+// "-3.5" stays as it is. TextOfSheetCell undoes it exactly.
+std::string SheetTextCell(const std::string& text);
+// A text cell read from a sheet: one leading apostrophe dropped where it
+// stands before "=", "+", "-", "@", tab, CR or another apostrophe.
+std::string TextOfSheetCell(const std::string& cell);
 // The cells joined by commas, with the CR LF line end of RFC 4180.
 std::string CsvLine(const std::vector<std::string>& cells);
 
