@@ -65,6 +65,20 @@ TEST(HostileText, EveryToolsMessagesEscapeControlBytesOfItsArguments) {
   }
 }
 
+TEST(HostileText, TheProgramsMessagesEscapeControlBytesOfNames) {
+  TempDir dir;
+  const std::string bad = "DB" + TitleChange;
+  const RunResult no_script = RunProgram(KESTREL_HEADLESS_EXE, {bad + ".script"}, dir.Path());
+  EXPECT_EQ(no_script.status, 2);
+  EXPECT_NE(no_script.err.find("DB\\x1b]2;owned\\x07.script"), std::string::npos) << no_script.err;
+  const RunResult no_list = RunHeadless(dir.Path(), "key F10\n", {}, {bad + ".dat"});
+  EXPECT_NE(no_list.out.find("DB\\x1b]2;owned\\x07.dat"), std::string::npos) << no_list.out;
+  for (const RunResult* run : {&no_script, &no_list}) {
+    EXPECT_EQ((run->out + run->err).find_first_of("\x1b\x07"), std::string::npos)
+        << run->out << run->err;
+  }
+}
+
 TEST(HostileText, MessageShownKeepsLineEndsAndEscapesOnce) {
   EXPECT_EQ(MessageShown("a\x1b"
                          "b\n\tc\x7f\n"),
