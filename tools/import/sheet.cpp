@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "digidb/capacities.h"
 #include "digidb/gridlocator.h"
 #include "runtime/console.h"
 #include "runtime/csv.h"
@@ -111,6 +112,33 @@ std::optional<double> Number(std::string text) {
   return value;
 }
 
+// Two letters A-R and two digits: the square of a locator without its
+// sub-square.
+bool IsSquareLocator(const std::string& upper) {
+  return upper.size() == 4 && upper[0] >= 'A' && upper[0] <= 'R' && upper[1] >= 'A' &&
+         upper[1] <= 'R' && std::isdigit(static_cast<unsigned char>(upper[2])) &&
+         std::isdigit(static_cast<unsigned char>(upper[3]));
+}
+
+// Digits, one comma, digits: a frequency a spreadsheet wrote in a language
+// that puts a comma before the decimals.
+bool HasDecimalComma(const std::string& text) {
+  const std::size_t comma = text.find(',');
+  return comma != std::string::npos && comma > 0 && comma + 1 < text.size() &&
+         text.find_first_not_of("0123456789,") == std::string::npos &&
+         text.find(',', comma + 1) == std::string::npos;
+}
+
+// An error's text cut to 200 bytes at a character's start, so that a huge
+// cell is not quoted whole.
+std::string Shortened(const std::string& utf8) {
+  constexpr std::size_t Most = 200;
+  if (utf8.size() <= Most) return utf8;
+  std::size_t end = Most;
+  while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+  return utf8.substr(0, end) + "...";
+}
+
 // The links as the list writes them: the names joined by commas.
 std::string JoinedLinks(const std::string& cell) {
   std::string out;
@@ -176,7 +204,9 @@ struct RowReader {
     if (locator.empty()) return of_position;
     std::string given = locator.substr(0, 6);
     for (char& c : given) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (IsValidLocator(locator) && given != of_position) {
+    const bool square = IsSquareLocator(given);
+    if ((IsValidLocator(locator) && given != of_position) ||
+        (square && given != of_position.substr(0, 4))) {
       problems.push_back("locator " + locator + " does not hold latitude " + lat_cell +
                          ", longitude " + lon_cell + " (they lie in " + of_position + ")");
     }
@@ -189,6 +219,12 @@ struct RowReader {
     e.Locator = Locator();
     e.Kind = Text(Column::Kind, "kind");
     e.Frequency = Text(Column::Frequency, "frequency");
+    if (HasDecimalComma(e.Frequency)) {
+      std::string point = e.Frequency;
+      std::replace(point.begin(), point.end(), ',', '.');
+      problems.push_back("frequency \"" + e.Frequency + "\" has a decimal comma; the list takes " +
+                         point);
+    }
     e.Extra = Text(Column::Extra, "extra");
     e.Links = JoinedLinks(Text(Column::Links, "links"));
     e.Description = Text(Column::Description, "description", false);
@@ -208,9 +244,17 @@ bool IsEmptyRow(const std::vector<std::string>& cells) {
 
 SheetEntries ReadSheet(const std::string& csv_text) {
   SheetEntries sheet;
-  const CsvTable table = ReadCsv(csv_text);
+  CsvLimits limits;
+  limits.MaxRecords = 1 + MaxDigis;  // the header and a list's digipeaters
+  limits.MaxCells = 256;
+  limits.MaxCellBytes = 4096;  // a list line holds 255 characters
+  limits.KeepEmptyRecords = false;
+  const CsvTable table = ReadCsv(csv_text, limits);
   if (!table.Error.empty()) {
-    sheet.Failure = table.Error;
+    sheet.Failure = table.Records.size() == limits.MaxRecords
+                        ? "the sheet holds more than " + std::to_string(MaxDigis) +
+                              " rows of digipeaters, more than a list holds"
+                        : table.Error;
     return sheet;
   }
   if (table.Records.empty()) {
@@ -224,7 +268,7 @@ SheetEntries ReadSheet(const std::string& csv_text) {
       sheet.Failure = "the header names column \"" + Trim(header) + "\" twice";
       return sheet;
     }
-    if (!column && !Trim(header).empty()) sheet.Ignored.push_back(Trim(header));
+    if (!column && !Trim(header).empty()) sheet.Ignored.push_back(Shortened(Trim(header)));
     layout.Columns.push_back(column);
   }
   if (!layout.Has(Column::Call)) {
@@ -250,11 +294,13 @@ SheetEntries ReadSheet(const std::string& csv_text) {
                                 std::to_string(layout.Columns.size()) + " columns");
     }
     const ListEntry entry = reader.Entry();
-    for (const std::string& problem : reader.problems)
-      sheet.Errors.push_back({record.Row, problem});
+    for (const std::string& problem : reader.problems) {
+      if (++sheet.ErrorCount <= MaxToldErrors)
+        sheet.Errors.push_back({record.Row, Shortened(problem)});
+    }
     if (reader.problems.empty()) sheet.Entries.push_back(entry);
   }
-  if (sheet.Entries.empty() && sheet.Errors.empty())
+  if (sheet.Entries.empty() && sheet.ErrorCount == 0)
     sheet.Failure = "the sheet holds no digipeaters";
   return sheet;
 }
