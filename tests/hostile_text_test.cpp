@@ -65,6 +65,15 @@ TEST(HostileText, EveryToolsMessagesEscapeControlBytesOfItsArguments) {
   }
 }
 
+TEST(HostileText, TheChartsReportEscapesItsFilesName) {
+  TempDir dir;
+  ASSERT_TRUE(CopySampleDigimap(dir.Path()));
+  const RunResult run =
+      RunProgram(KESTREL_CHART_EXE, {"-o", "c" + TitleChange + ".svg", "--view", "1"}, dir.Path());
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.rfind("c\\x1b]2;owned\\x07.svg: ", 0), 0u) << run.out;
+}
+
 TEST(HostileText, TheProgramsMessagesEscapeControlBytesOfNames) {
   TempDir dir;
   const std::string bad = "DB" + TitleChange;

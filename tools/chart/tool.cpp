@@ -136,8 +136,9 @@ std::string Counted(std::size_t count, const char* one, const char* many) {
 
 std::string Report(const Options& o, const ChartContents& c,
                    const std::optional<StaleMarks>& stale) {
-  std::string text = o.Output + ": " + Counted(c.Markers.size(), "digipeater", "digipeaters") +
-                     ", " + Counted(static_cast<std::size_t>(c.LinksDrawn), "link", "links");
+  std::string text = WithControlsEscaped(o.Output) + ": " +
+                     Counted(c.Markers.size(), "digipeater", "digipeaters") + ", " +
+                     Counted(static_cast<std::size_t>(c.LinksDrawn), "link", "links");
   if (o.Labels != LabelMode::None) {
     text += ", " + Counted(c.Labels.size(), "call", "calls") + " written";
     if (c.LabelsLeftOut > 0)
