@@ -1,6 +1,7 @@
 // The chart's font and the measuring of texts.
 #include "chart/text.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "digidb/digifile.h"
@@ -56,7 +57,8 @@ std::string WellFormedUtf8(const std::string& text) {
 }
 
 std::string UtcText(std::int64_t seconds, const char* format) {
-  const std::time_t t = static_cast<std::time_t>(seconds);
+  const std::time_t t =
+      static_cast<std::time_t>(std::clamp<std::int64_t>(seconds, 0, LastChartSecond));
   std::tm tm{};
   gmtime_r(&t, &tm);
   char text[64];
@@ -64,6 +66,8 @@ std::string UtcText(std::int64_t seconds, const char* format) {
   return text;
 }
 
-std::string ShownField(const std::string& cp437_field) { return Cp437ToUtf8(Trimmed(cp437_field)); }
+std::string ShownField(const std::string& cp437_field) {
+  return Cp437ToUtf8(Trimmed(cp437_field));
+}
 
 }  // namespace kestrel

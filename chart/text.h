@@ -27,7 +27,12 @@ void DrawText(cairo_t* cr, double x, double y, const std::string& text);
 // by U+FFFD, so that a title or a file name of other bytes still draws.
 std::string WellFormedUtf8(const std::string& text);
 
-// A time in seconds since 1970 as UTC in a strftime format.
+// The last second a chart's date can name, 9999-12-31T23:59:59Z: four-digit
+// years keep the legend's and the PDF's date well-formed.
+inline constexpr std::int64_t LastChartSecond = 253402300799;
+
+// A time in seconds since 1970 as UTC in a strftime format; a time before
+// 1970 or after LastChartSecond is taken as the nearer of the two ends.
 std::string UtcText(std::int64_t seconds, const char* format);
 
 // A field of the list without its leading and trailing blanks, as UTF-8.

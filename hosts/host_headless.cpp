@@ -8,9 +8,10 @@
 #include <sstream>
 #include <string_view>
 
-#include "runtime/commandline.h"
 #include "machine/host.h"
 #include "machine/keyboard.h"
+#include "runtime/commandline.h"
+#include "runtime/console.h"
 #include "runtime/runtime.h"
 
 namespace kestrel {
@@ -29,7 +30,7 @@ struct HeadlessState {
 HeadlessState State;
 
 [[noreturn]] void Fail(const std::string& message) {
-  std::fprintf(stderr, "kestrel-headless: %s\n", message.c_str());
+  std::fprintf(stderr, "kestrel-headless: %s\n", ControlsEscaped(message).c_str());
   EndProgram(2);
 }
 
@@ -114,8 +115,12 @@ void HeadlessReset() {
   ClearKeyboardBuffer();
 }
 
-void HeadlessSetScreenAvailable(bool available) { State.screen_available = available; }
-void HeadlessSetMouseSituation(host::MouseSituation situation) { State.situation = situation; }
+void HeadlessSetScreenAvailable(bool available) {
+  State.screen_available = available;
+}
+void HeadlessSetMouseSituation(host::MouseSituation situation) {
+  State.situation = situation;
+}
 
 void HeadlessSetMouse(std::int16_t x, std::int16_t y, std::uint16_t buttons) {
   State.x = x;
@@ -123,7 +128,9 @@ void HeadlessSetMouse(std::int16_t x, std::int16_t y, std::uint16_t buttons) {
   State.buttons = buttons;
 }
 
-bool HeadlessDriverCursorVisible() { return State.cursor_visible; }
+bool HeadlessDriverCursorVisible() {
+  return State.cursor_visible;
+}
 
 void HeadlessLoadScript(const std::string& text) {
   std::deque<ScriptStep> script;
@@ -142,7 +149,9 @@ void HeadlessLoadScript(const std::string& text) {
   State.script = std::move(script);
 }
 
-std::size_t HeadlessPendingSteps() { return State.script.size(); }
+std::size_t HeadlessPendingSteps() {
+  return State.script.size();
+}
 
 namespace host {
 
@@ -167,7 +176,8 @@ std::vector<std::string> Start(int argc, char** argv, const OptionReader& progra
   if (operands.empty()) RefuseCommandLine(HeadlessCommand, "no script given");
   const std::string& script_path = operands[0];
   std::string text, reason;
-  if (!ReadScriptFile(script_path, text, reason)) Fail("cannot read script " + script_path + ": " + reason);
+  if (!ReadScriptFile(script_path, text, reason))
+    Fail("cannot read script " + script_path + ": " + reason);
   HeadlessLoadScript(text);
   return {operands.begin() + 1, operands.end()};
 }
@@ -176,13 +186,21 @@ void RefuseCommandLine(const std::string& message) {
   kestrel::RefuseCommandLine(HeadlessCommand, message);
 }
 
-bool OpenScreen() { return State.screen_available; }
+bool OpenScreen() {
+  return State.screen_available;
+}
 void CloseScreen() {}
 
-void PollInput() { RunNextStep(); }
-void WaitInput() { RunNextStep(); }
+void PollInput() {
+  RunNextStep();
+}
+void WaitInput() {
+  RunNextStep();
+}
 
-MouseSituation Mouse() { return State.situation; }
+MouseSituation Mouse() {
+  return State.situation;
+}
 
 void ReadMouse(std::uint16_t& buttons, std::int16_t& x, std::int16_t& y) {
   buttons = State.buttons;
@@ -190,7 +208,9 @@ void ReadMouse(std::uint16_t& buttons, std::int16_t& x, std::int16_t& y) {
   y = State.y;
 }
 
-void ShowDriverCursor(bool visible) { State.cursor_visible = visible; }
+void ShowDriverCursor(bool visible) {
+  State.cursor_visible = visible;
+}
 
 }  // namespace host
 

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "runtime/console.h"
 #include "runtime/runtime.h"
 
 namespace kestrel {
@@ -63,7 +64,7 @@ std::string VersionText(const CommandText& text) {
 }
 
 std::string RefusalText(const CommandText& text, const std::string& message) {
-  return std::string(text.Name) + ": " + message + "\n" + text.Usage;
+  return std::string(text.Name) + ": " + ControlsEscaped(message) + "\n" + text.Usage;
 }
 
 void RefuseCommandLine(const CommandText& text, const std::string& message) {

@@ -44,9 +44,10 @@ std::string Cp437ToUtf8(const std::string& cp437_text) {
 
 std::size_t Utf8CharacterLength(const std::string& text, std::size_t i) {
   const auto lead = static_cast<unsigned char>(text[i]);
-  const std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                             : lead >= 0xF0 && lead <= 0xF4                          ? 4
-                                                                                     : 0;
+  const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                             : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                            : 0;
   if (length == 0 || i + length > text.size()) return 0;
   for (std::size_t k = 1; k < length; ++k) {
     if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 0;
@@ -85,12 +86,42 @@ std::string Utf8ToCp437(const std::string& utf8_text) {
   return out;
 }
 
-void ConsoleWriteLine(const std::string& cp437_text) {
-  const std::string line = Cp437ToUtf8(cp437_text) + "\n";
-  std::fwrite(line.data(), 1, line.size(), stdout);
+std::string ControlsEscaped(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      char escape[5];
+      std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+      out += escape;
+    } else {
+      out.push_back(c);
+    }
+  }
+  return out;
 }
 
-void ConsoleFlush() { std::fflush(stdout); }
+namespace {
+
+// The system's error number of the first write to standard output that
+// failed; 0 while none has.
+int first_out_error = 0;
+
+}  // namespace
+
+void WriteStandardOutput(const std::string& text) {
+  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() && first_out_error == 0) {
+    first_out_error = errno;
+  }
+}
+
+void ConsoleWriteLine(const std::string& cp437_text) {
+  WriteStandardOutput(Cp437ToUtf8(cp437_text) + "\n");
+}
+
+void ConsoleFlush() {
+  if (std::fflush(stdout) != 0 && first_out_error == 0) first_out_error = errno;
+}
 
 void GuardStandardStreams() {
   for (int fd = 0; fd <= 2; ++fd) {
@@ -118,10 +149,11 @@ int CloseStream(std::FILE* stream) {
 }  // namespace
 
 int FinishStandardStreams(int status) {
-  const int out_code = CloseStream(stdout);
+  const int close_code = CloseStream(stdout);
+  const int out_code = first_out_error != 0 && close_code != 0 ? first_out_error : close_code;
   if (out_code != 0) {
-    std::fprintf(stderr, "%s: standard output could not be written: %s\n", program_invocation_short_name,
-                 std::strerror(out_code));
+    std::fprintf(stderr, "%s: standard output could not be written: %s\n",
+                 program_invocation_short_name, std::strerror(out_code));
   }
   const int err_code = CloseStream(stderr);
   return (out_code != 0 || err_code != 0) && status == 0 ? 2 : status;

@@ -8,6 +8,9 @@ namespace kestrel {
 
 void ConsoleWriteLine(const std::string& cp437_text);
 void ConsoleFlush();
+// Writes UTF-8 `text` to standard output; the reason of the first write that
+// fails is kept for FinishStandardStreams to name.
+void WriteStandardOutput(const std::string& text);
 
 // Called first in every executable: a closed standard input, output or error
 // is opened on /dev/null for reading only, so that no file the program opens
@@ -26,6 +29,11 @@ int FinishStandardStreams(int status);
 // well-formed UTF-8 character, alone: the bytes behind it are read as usual.
 std::string Cp437ToUtf8(const std::string& cp437_text);
 std::string Utf8ToCp437(const std::string& utf8_text);
+
+// Control bytes (below 20h, and 7Fh) as escapes ("\x1b"), so that no byte of
+// a list, a sheet, a capture or an argument steers the terminal a message is
+// read in.
+std::string ControlsEscaped(const std::string& text);
 
 // The length of the well-formed UTF-8 character at `i`, or 0 when the byte
 // there starts none (a stray continuation byte, a bad lead byte, a lead byte

@@ -39,7 +39,7 @@ void EndProgram(int status) {
 std::string RunErrorText(int code, const std::string& place) {
   char number[8];
   std::snprintf(number, sizeof number, "%03d", code % 1000);
-  return "Runtime error " + std::string(number) + " at " + place + ".";
+  return "Runtime error " + std::string(number) + " at " + ControlsEscaped(place) + ".";
 }
 
 void RunError(int code, const std::string& place) {
@@ -61,6 +61,8 @@ void HeapFree(void* block, std::size_t bytes) {
   heap_used -= static_cast<std::uint32_t>(bytes);
 }
 
-std::uint32_t FreeMemory() { return HeapBudget - heap_used; }
+std::uint32_t FreeMemory() {
+  return HeapBudget - heap_used;
+}
 
 }  // namespace kestrel

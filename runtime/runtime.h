@@ -26,7 +26,8 @@ extern CleanupStep ExitProc;
 // "Runtime error NNN at PLACE." on the console and exits with `code`.
 [[noreturn]] void RunError(int code, const std::string& place);
 
-// The text of the report line, without the line end.
+// The text of the report line, without the line end; control bytes of
+// `place` (a file name may hold them) escaped.
 std::string RunErrorText(int code, const std::string& place);
 
 // Dynamic memory of the program. Every block is charged against a fixed budget;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,12 @@ TEST(ChartToolTest, MistakesAreSaidWithStatusTwoAndLeaveNoFile) {
        "would have more than 100 million pixels"},
       {{"--labels", "some", "-o", "c.pdf"}, "--labels is all, none or auto"},
       {{"--date", "1.1.2026", "-o", "c.pdf"}, "--date needs a date as YYYY-MM-DD"},
+      {{"--date", "0000-01-01", "-o", "c.pdf"},
+       "--date needs a real date from 1970-01-01 to 9999-12-31"},
+      {{"--date", "1969-12-31", "-o", "c.pdf"}, "--date needs a real date from 1970-01-01"},
+      {{"--date", "2024-02-31", "-o", "c.pdf"}, "--date needs a real date from 1970-01-01"},
+      {{"--date", "2023-02-29", "-o", "c.pdf"}, "--date needs a real date from 1970-01-01"},
+      {{"--date", "2024-13-01", "-o", "c.pdf"}, "--date needs a date as YYYY-MM-DD"},
       {{"--colour", "-o", "c.pdf"}, "unknown option --colour"},
       {{"--view", "1"}, "-o FILE is needed"},
       {{"-o", "chart.txt"},
@@ -199,6 +206,49 @@ TEST(ChartToolTest, AViewByNameIsTheViewOfItsNumber) {
       bytes[i] = ReadFileBytes(dir.File("c.svg"));
     }
     EXPECT_TRUE(bytes[0] == bytes[1]);
+  }
+}
+
+// The PDF's creation date as pdfinfo reads it.
+std::string PdfCreationDate(const std::string& file) {
+  const RunResult info = RunProgram("/usr/bin/env", {"pdfinfo", file}, ".");
+  const std::size_t at = info.out.find("CreationDate:");
+  return at == std::string::npos ? "" : info.out.substr(at, info.out.find('\n', at) - at);
+}
+
+TEST(ChartToolTest, DatesOfTheYears1970To9999AndNoOther) {
+  TempDir dir;
+  ASSERT_TRUE(WriteFileBytes(dir.File("digimap.dat"), TwoIslands));
+  const struct {
+    const char* epoch;
+    const char* date;      // --date, or empty
+    const char* creation;  // pdfinfo's reading; empty: today's, with a warning
+  } cases[] = {
+      {"253402300799", "", "CreationDate:    Fri Dec 31 23:59:59 9999 UTC"},
+      {"0", "", "CreationDate:    Thu Jan  1 00:00:00 1970 UTC"},
+      {"", "2024-02-29", "CreationDate:    Thu Feb 29 00:00:00 2024 UTC"},
+      {"", "9999-12-31", "CreationDate:    Fri Dec 31 00:00:00 9999 UTC"},
+      {"253402300800", "", ""},
+      {"99999999999999999999", "", ""},
+      {"-5", "", ""},
+      {"12abc", "", ""},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"SOURCE_DATE_EPOCH=" + std::string(c.epoch), KESTREL_CHART_EXE,
+                                     "-o", "c.pdf"};
+    if (*c.date != '\0') args.insert(args.end(), {"--date", c.date});
+    const RunResult r = RunProgram("/usr/bin/env", args, dir.Path());
+    EXPECT_EQ(r.status, 0) << c.epoch << c.date << ": " << r.err;
+    const std::string creation = PdfCreationDate(dir.File("c.pdf"));
+    if (*c.creation != '\0') {
+      EXPECT_EQ(creation, c.creation) << c.epoch << c.date;
+      EXPECT_EQ(r.err, "") << c.epoch;
+    } else {
+      EXPECT_EQ(r.err,
+                "kestrel-chart: SOURCE_DATE_EPOCH \"" + std::string(c.epoch) +
+                    "\" is no count of seconds from 1970 to 9999-12-31; today's date is used\n");
+      EXPECT_TRUE(std::regex_search(creation, std::regex(" 20[0-9][0-9] UTC$"))) << creation;
+    }
   }
 }
 

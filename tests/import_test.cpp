@@ -18,11 +18,13 @@
 namespace kestrel {
 namespace {
 
-constexpr const char* Header = "call,locator,latitude,longitude,kind,class,frequency,links,description,extra\r\n";
+constexpr const char* Header =
+    "call,locator,latitude,longitude,kind,class,frequency,links,description,extra\r\n";
 
 class ImportTest : public test::DigiDbTest {
  protected:
-  test::RunResult Import(const std::string& sheet, const std::vector<std::string>& args = {"sheet.csv"}) {
+  test::RunResult Import(const std::string& sheet,
+                         const std::vector<std::string>& args = {"sheet.csv"}) {
     EXPECT_TRUE(test::WriteFileBytes(dir_.File("sheet.csv"), sheet));
     return test::RunToolInProcess(RunImportTool, args, dir_.Path());
   }
@@ -45,7 +47,8 @@ TEST_F(ImportTest, ExportThenImportGivesTheSampleBackByteForByte) {
   const test::RunResult imported = Import(exported.out, {"sheet.csv", "back.dat"});
   EXPECT_EQ(imported.status, 0) << imported.err;
   EXPECT_EQ(imported.err, "");
-  EXPECT_EQ(test::ReadFileBytes(dir_.File("back.dat")), test::ReadFileBytes(dir_.File("digimap.dat")));
+  EXPECT_EQ(test::ReadFileBytes(dir_.File("back.dat")),
+            test::ReadFileBytes(dir_.File("digimap.dat")));
   // The checker's report on the list written, as kestrel-check gives it.
   const test::RunResult checked = test::RunProgram(KESTREL_CHECK_EXE, {"back.dat"}, dir_.Path());
   EXPECT_EQ(imported.out, "back.dat: 535 digipeaters written from sheet.csv\n" + checked.out);
@@ -63,7 +66,8 @@ TEST_F(ImportTest, OddButWritableEntriesComeBackUnchanged) {
   WriteDigimap(list);
   const test::RunResult exported = test::RunProgram(KESTREL_EXPORT_EXE, {"--csv"}, dir_.Path());
   ASSERT_EQ(exported.status, 0);
-  EXPECT_EQ(Import(exported.out, {"sheet.csv", "back.dat"}).status, 1);  // no locator is an error of the list
+  EXPECT_EQ(Import(exported.out, {"sheet.csv", "back.dat"}).status,
+            1);  // no locator is an error of the list
   EXPECT_EQ(test::ReadFileBytes(dir_.File("back.dat")), list);
 }
 
@@ -73,7 +77,8 @@ TEST_F(ImportTest, ASpreadsheetsSheetBecomesTheLinesTheLoaderReads) {
   // no place for, positions instead of locators, links separated by blanks
   // and semicolons, empty rows, LF line ends.
   const test::RunResult r = Import(
-      "\xEF\xBB\xBF" "Description;Frequency;Call;Kind;Lat;Lon;Links;Notes\n"
+      "\xEF\xBB\xBF"
+      "Description;Frequency;Call;Kind;Lat;Lon;Links;Notes\n"
       "K\xC3\xB6ln Dom;438.300;DB0KOE;3;50,9375;6,958333;\"DB0BON; DB0AAC\";ask Peter\n"
       ";;;;;;;\n"
       "Bonn;144.8;DB0BON;2;50.729167;7.125;DB0KOE;\n"
@@ -106,15 +111,21 @@ TEST_F(ImportTest, EveryRowThatCannotBeWrittenIsNamedAndNothingIsWritten) {
       {"DB0AAA,JO62QM,,,3,,438.30000,,x,", "frequency \"438.30000\" is longer than 8 characters"},
       {"DB0AAA,JO62QM,,,3,,438.300,,x,1200", "extra \"1200\" is longer than 3 characters"},
       {"DB0AAA,JO62QM,,,3,,438.300,DB0B) DB0C,x,", "links \"DB0B),DB0C\" hold a parenthesis"},
-      {"DB0AAA,JO62QM,,,3,,438.300,,5 \xE2\x82\xAC,", "description holds \"\xE2\x82\xAC\", which code page 437 has not"},
+      {"DB0AAA,JO62QM,,,3,,438.300,,5 \xE2\x82\xAC,",
+       "description holds \"\xE2\x82\xAC\", which code page 437 has not"},
       {"DB0AAA,JO62QM,,,3,,438.300,,\"two\nlines\",", "description holds a control character"},
-      {"DB0AAA,JO62QM,,,3,,438.300,,K\xF6ln,", "description is not UTF-8 (byte 0xF6): save the sheet as CSV in UTF-8"},
+      {"DB0AAA,JO62QM,,,3,,438.300,,K\xF6ln,",
+       "description is not UTF-8 (byte 0xF6): save the sheet as CSV in UTF-8"},
       {"DB0AAA,,north,13.4,3,,438.300,,x,", "latitude \"north\" is not a number"},
       {"DB0AAA,,91,13.4,3,,438.300,,x,", "latitude 91 is outside -90 to 90"},
       {"DB0AAA,,52.5,,3,,438.300,,x,", "latitude given without longitude"},
       {"DB0AAA,JO62QM,48.1,11.5,3,,438.300,,x,",
        "locator JO62QM does not hold latitude 48.1, longitude 11.5 (they lie in JN58SC)"},
       {"DB0AAA,JO62QM,,,3,,438.300,,x,,surplus", "11 cells, but the header names 10 columns"},
+      {"DB0AAA,JO62,48.1,11.5,3,,438.300,,x,",
+       "locator JO62 does not hold latitude 48.1, longitude 11.5 (they lie in JN58SC)"},
+      {"DB0AAA,JO62QM,,,3,,\"438,325\",,x,",
+       "frequency \"438,325\" has a decimal comma; the list takes 438.325"},
   };
   std::string sheet = Header;
   for (const Case& c : cases) sheet += std::string(c.row) + "\r\n";
@@ -134,7 +145,8 @@ TEST_F(ImportTest, EveryRowThatCannotBeWrittenIsNamedAndNothingIsWritten) {
             std::string::npos)
       << r.err;
   EXPECT_EQ(r.err.find("row " + std::to_string(row + 1)), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("kestrel-import: 16 errors in sheet.csv; digimap.dat is not written\n"), std::string::npos);
+  EXPECT_NE(r.err.find("kestrel-import: 18 errors in sheet.csv; digimap.dat is not written\n"),
+            std::string::npos);
   EXPECT_EQ(Names(), (std::vector<std::string>{"sheet.csv"}));
 }
 
@@ -176,8 +188,9 @@ TEST_F(ImportTest, ALocatorMustNameThePositionsSubSquareInAnyCase) {
   const struct {
     const char* locator;
     bool agrees;
-  } cases[] = {{"JO62QM", true},  {"jo62qm", true},  {"Jo62qM", true},
-               {"JO62QN", false}, {"jo62qn", false}, {"JO62PM", false}};
+  } cases[] = {{"JO62QM", true},  {"jo62qm", true},  {"Jo62qM", true}, {"JO62QN", false},
+               {"jo62qn", false}, {"JO62PM", false}, {"JO62", true},   {"jo62", true},
+               {"JO63", false},   {"JN62", false}};
   for (const auto& c : cases) {
     std::filesystem::remove(dir_.File("digimap.dat"));
     const test::RunResult r =
@@ -185,7 +198,8 @@ TEST_F(ImportTest, ALocatorMustNameThePositionsSubSquareInAnyCase) {
     const std::string disagreement =
         std::string("locator ") + c.locator +
         " does not hold latitude 52.52, longitude 13.375 (they lie in JO62QM)";
-    EXPECT_EQ(r.status, c.agrees ? 0 : 2) << c.locator << "\n" << r.err;
+    // A four-character locator is written as given; kestrel-check may find it short.
+    EXPECT_EQ(r.status == 2, !c.agrees) << c.locator << "\n" << r.err;
     EXPECT_EQ(r.err.find(disagreement) != std::string::npos, !c.agrees) << c.locator << "\n"
                                                                         << r.err;
   }
@@ -202,7 +216,8 @@ TEST_F(ImportTest, AnExistingListIsReplacedOnlyWithForceAndKeepsItsPermissions) 
 
   const test::RunResult replaced = Import(sheet, {"--force", "sheet.csv"});
   EXPECT_EQ(replaced.status, 0) << replaced.err;
-  EXPECT_EQ(test::ReadFileBytes(dir_.File("digimap.dat")), "DB0AAA  JO62QM   3  438.300   1 (),x\r\n");
+  EXPECT_EQ(test::ReadFileBytes(dir_.File("digimap.dat")),
+            "DB0AAA  JO62QM   3  438.300   1 (),x\r\n");
   struct stat st {};
   ASSERT_EQ(stat(dir_.File("digimap.dat").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
@@ -212,11 +227,19 @@ TEST_F(ImportTest, AnExistingListIsReplacedOnlyWithForceAndKeepsItsPermissions) 
 TEST_F(ImportTest, TheChecksRunOnTheListWritten) {
   // A call used twice is an error of the list: written, reported, status 1.
   const test::RunResult r =
-      Import(std::string(Header) + "DB0AAA,JO62QM,,,3,,438.300,DB0AAA,x,1\r\nDB0AAA,JO62QN,,,3,,438.300,,y,1\r\n");
+      Import(std::string(Header) +
+             "DB0AAA,JO62QM,,,3,,438.300,DB0AAA,x,1\r\nDB0AAA,JO62QN,,,3,,438.300,,y,1\r\n");
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.out.find("digimap.dat:2: error: call DB0AAA is used twice: also on line 1\n"), std::string::npos)
+  EXPECT_NE(r.out.find("digimap.dat:2: error: call DB0AAA is used twice: also on line 1\n"),
+            std::string::npos)
       << r.out;
   EXPECT_NE(r.out.find("digimap.dat: 2 digipeaters, 2 links,"), std::string::npos) << r.out;
+}
+
+std::string Repeated(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
 }
 
 TEST_F(ImportTest, SheetsThatCannotBeReadWriteNothing) {
@@ -228,10 +251,20 @@ TEST_F(ImportTest, SheetsThatCannotBeReadWriteNothing) {
       {"", "sheet.csv: the sheet is empty"},
       {"locator,kind\r\nJO62QM,3\r\n", "sheet.csv: the header has no column \"call\""},
       {"call,kind\r\nDB0AAA,3\r\n",
-       "sheet.csv: the header has no column \"locator\" and not both \"latitude\" and \"longitude\""},
+       "sheet.csv: the header has no column \"locator\" and not both \"latitude\" and "
+       "\"longitude\""},
       {"call,locator,Call\r\n", "sheet.csv: the header names column \"Call\" twice"},
       {"call,locator\r\n\"DB0AAA,JO62QM\r\n", "sheet.csv: row 2: a quoted cell is not closed"},
       {"call,locator\r\n,,\r\n", "sheet.csv: the sheet holds no digipeaters"},
+      // The bounds of a list: 1000 digipeaters, and cells no line could hold.
+      {"call,locator\r\n" + Repeated("DB0A,JO62QM\r\n", 1001),
+       "sheet.csv: the sheet holds more than 1000 rows of digipeaters, more than a list holds"},
+      {"call,locator\r\n" + Repeated("\n", 1 << 20), "sheet.csv: the sheet holds no digipeaters"},
+      {"call,locator\r\n" + Repeated(",", 256), "sheet.csv: row 2: more than 256 cells"},
+      {"call,locator\r\nDB0A,\"" + Repeated("x", 4097) + "\"\r\n",
+       "sheet.csv: row 2: a cell longer than 4096 bytes"},
+      {"call,locator\r\nDB0A," + Repeated("x", 4097) + "\r\n",
+       "sheet.csv: row 2: a cell longer than 4096 bytes"},
   };
   for (const Case& c : cases) {
     const test::RunResult r = Import(c.sheet);
@@ -242,6 +275,51 @@ TEST_F(ImportTest, SheetsThatCannotBeReadWriteNothing) {
   const test::RunResult missing = test::RunProgram(KESTREL_IMPORT_EXE, {"absent.csv"}, dir_.Path());
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(missing.err, "kestrel-import: absent.csv cannot be read: No such file or directory\n");
+}
+
+TEST_F(ImportTest, AThousandDigipeatersAreWrittenAndTheReportOfBadRowsIsCapped) {
+  std::string sheet = "call,locator\r\n";
+  for (int i = 0; i < 1000; ++i) sheet += "D" + std::to_string(1000 + i) + ",JO62QM\r\n";
+  const test::RunResult full = Import(sheet);
+  EXPECT_EQ(full.status, 0) << full.err;
+  EXPECT_EQ(full.out.rfind("digimap.dat: 1000 digipeaters written from sheet.csv\n", 0), 0u)
+      << full.out;
+  std::filesystem::remove(dir_.File("digimap.dat"));
+
+  sheet = "call,locator,latitude\r\n";
+  for (int i = 0; i < 99; ++i) sheet += "DB0A,JO62QM,x\r\n";
+  sheet += "DB0A,JO62QM," + Repeated("9", 4000) + "\r\n";  // a number too long for any message
+  const test::RunResult r = Import(sheet);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("sheet.csv: row 51: latitude \"x\" is not a number\n"), std::string::npos);
+  EXPECT_EQ(r.err.find("row 52:"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("sheet.csv: 50 more errors not shown\n"
+                       "kestrel-import: 100 errors in sheet.csv; digimap.dat is not written\n"),
+            std::string::npos)
+      << r.err;
+  EXPECT_LT(r.err.size(), 5000u);
+}
+
+TEST_F(ImportTest, RowsAreNumberedRightForEveryLineEnd) {
+  for (const char* end : {"\r\n", "\n", "\r", "\n\r"}) {
+    const std::string e = end;
+    const test::RunResult r =
+        Import("call,locator,latitude" + e + "DB0A,JO62QM," + e + "DB0B,JO62QM,x" + e);
+    EXPECT_NE(r.err.find("sheet.csv: row 3: latitude \"x\" is not a number\n"), std::string::npos)
+        << static_cast<int>(e[0]) << e.size() << r.err;
+  }
+}
+
+TEST_F(ImportTest, AFifoOrADeviceIsRefusedWithoutWaitingForAWriter) {
+  ASSERT_EQ(mkfifo(dir_.File("fifo.csv").c_str(), 0644), 0);
+  for (const char* sheet : {"fifo.csv", "/dev/zero", "/dev/null"}) {
+    const test::RunResult r =
+        test::RunProgram(KESTREL_IMPORT_EXE, {sheet, "out.dat"}, dir_.Path(), 20);
+    EXPECT_EQ(r.status, 2) << sheet;
+    EXPECT_EQ(r.err,
+              "kestrel-import: " + std::string(sheet) + " cannot be read: not a regular file\n");
+  }
+  EXPECT_EQ(Names(), (std::vector<std::string>{"fifo.csv"}));
 }
 
 // The command lines of both tools that answer without reading a list.
@@ -260,15 +338,43 @@ TEST_F(ImportTest, HelpVersionAndWrongCommandLines) {
   const Case cases[] = {
       {KESTREL_IMPORT_EXE, {"--help"}, 0, import_usage, ""},
       {KESTREL_IMPORT_EXE, {"--version"}, 0, "kestrel-import 1.", ""},
-      {KESTREL_IMPORT_EXE, {"--overwrite", "sheet.csv"}, 2, "", "kestrel-import: unknown option --overwrite\n" + import_usage},
-      {KESTREL_IMPORT_EXE, {}, 2, "", "kestrel-import: the sheet to read is missing\n" + import_usage},
-      {KESTREL_IMPORT_EXE, {"a.csv", "b.dat", "c.dat"}, 2, "", "kestrel-import: too many arguments: c.dat is one too many\n"},
+      {KESTREL_IMPORT_EXE,
+       {"--overwrite", "sheet.csv"},
+       2,
+       "",
+       "kestrel-import: unknown option --overwrite\n" + import_usage},
+      {KESTREL_IMPORT_EXE,
+       {},
+       2,
+       "",
+       "kestrel-import: the sheet to read is missing\n" + import_usage},
+      {KESTREL_IMPORT_EXE,
+       {"a.csv", "b.dat", "c.dat"},
+       2,
+       "",
+       "kestrel-import: too many arguments: c.dat is one too many\n"},
       {KESTREL_EXPORT_EXE, {"--help"}, 0, export_usage, ""},
       {KESTREL_EXPORT_EXE, {"--version"}, 0, "kestrel-export 1.", ""},
-      {KESTREL_EXPORT_EXE, {"--gpx"}, 2, "", "kestrel-export: unknown option --gpx\n" + export_usage},
-      {KESTREL_EXPORT_EXE, {"--kml", "--csv"}, 2, "", "kestrel-export: --kml and --csv exclude each other\n"},
-      {KESTREL_EXPORT_EXE, {"--links", "--edges-csv"}, 2, "", "kestrel-export: --links is for GeoJSON, not for --edges-csv\n"},
-      {KESTREL_EXPORT_EXE, {"a.dat", "b.dat"}, 2, "", "kestrel-export: too many arguments: b.dat is one too many\n"},
+      {KESTREL_EXPORT_EXE,
+       {"--gpx"},
+       2,
+       "",
+       "kestrel-export: unknown option --gpx\n" + export_usage},
+      {KESTREL_EXPORT_EXE,
+       {"--kml", "--csv"},
+       2,
+       "",
+       "kestrel-export: --kml and --csv exclude each other\n"},
+      {KESTREL_EXPORT_EXE,
+       {"--links", "--edges-csv"},
+       2,
+       "",
+       "kestrel-export: --links is for GeoJSON, not for --edges-csv\n"},
+      {KESTREL_EXPORT_EXE,
+       {"a.dat", "b.dat"},
+       2,
+       "",
+       "kestrel-export: too many arguments: b.dat is one too many\n"},
   };
   for (const Case& c : cases) {
     const test::RunResult r = test::RunProgram(c.exe, c.args, dir_.Path());
@@ -290,13 +396,17 @@ TEST_F(ImportTest, HelpVersionAndWrongCommandLines) {
 }
 
 TEST_F(ImportTest, TheListNamedIsTheOneWrittenAndStandardInputIsASheet) {
-  ASSERT_TRUE(test::WriteFileBytes(dir_.File("sheet.csv"), std::string(Header) + "DB0AAA,JO62QM,,,3,,438.300,,x,1\r\n"));
-  const test::RunResult r = test::RunProgram("/bin/sh", {"-c", "exec \"$0\" - other.dat < sheet.csv", KESTREL_IMPORT_EXE}, dir_.Path());
+  ASSERT_TRUE(test::WriteFileBytes(dir_.File("sheet.csv"),
+                                   std::string(Header) + "DB0AAA,JO62QM,,,3,,438.300,,x,1\r\n"));
+  const test::RunResult r = test::RunProgram(
+      "/bin/sh", {"-c", "exec \"$0\" - other.dat < sheet.csv", KESTREL_IMPORT_EXE}, dir_.Path());
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "other.dat: 1 digipeater written from -");
   EXPECT_EQ(Names(), (std::vector<std::string>{"other.dat", "sheet.csv"}));
-  const test::RunResult exported = test::RunProgram(KESTREL_EXPORT_EXE, {"--csv", "other.dat"}, dir_.Path());
-  EXPECT_EQ(exported.out, std::string(Header) + "DB0AAA,JO62QM,52.520833,13.375000,3,TheNet,438.300,,x,1\r\n");
+  const test::RunResult exported =
+      test::RunProgram(KESTREL_EXPORT_EXE, {"--csv", "other.dat"}, dir_.Path());
+  EXPECT_EQ(exported.out,
+            std::string(Header) + "DB0AAA,JO62QM,52.520833,13.375000,3,TheNet,438.300,,x,1\r\n");
 }
 
 }  // namespace

@@ -37,10 +37,13 @@ TEST(Streams, LostOutputEndsWithAMessageAndStatusTwo) {
   ASSERT_TRUE(CopySampleDigimap(dir.Path()));
   ASSERT_TRUE(WriteFileBytes(dir.File("end.script"), "key Enter\nkey F10\n"));
   for (const Executable& exe : Executables("end.script")) {
-    const RunResult full = RunShell(dir.Path(), exe.path, "exec \"$0\" " + exe.args + " > /dev/full");
+    const RunResult full =
+        RunShell(dir.Path(), exe.path, "exec \"$0\" " + exe.args + " > /dev/full");
     EXPECT_EQ(full.status, 2) << exe.name << ": " << full.err;
     EXPECT_NE(full.err.find(std::string(exe.name) + ": standard output could not be written"),
               std::string::npos)
+        << exe.name << ": " << full.err;
+    EXPECT_NE(full.err.find(": No space left on device\n"), std::string::npos)
         << exe.name << ": " << full.err;
 
     // Nothing of the output lands on standard error instead.
@@ -60,8 +63,11 @@ TEST(Streams, LostMessagesOnStandardErrorEndWithStatusTwo) {
   ASSERT_TRUE(CopySampleDigimap(dir.Path()));
   ASSERT_TRUE(WriteFileBytes(dir.File("used-up.script"), "key Enter\n"));
   // "script ended" goes to standard error.
-  EXPECT_EQ(RunShell(dir.Path(), KESTREL_HEADLESS_EXE, "exec \"$0\" used-up.script 2>/dev/full").status, 2);
-  EXPECT_EQ(RunShell(dir.Path(), KESTREL_HEADLESS_EXE, "exec \"$0\" used-up.script 2>&-").status, 2);
+  EXPECT_EQ(
+      RunShell(dir.Path(), KESTREL_HEADLESS_EXE, "exec \"$0\" used-up.script 2>/dev/full").status,
+      2);
+  EXPECT_EQ(RunShell(dir.Path(), KESTREL_HEADLESS_EXE, "exec \"$0\" used-up.script 2>&-").status,
+            2);
   EXPECT_EQ(RunShell(dir.Path(), KESTREL_HEADLESS_EXE, "exec \"$0\" used-up.script").status, 0);
 }
 
@@ -84,7 +90,8 @@ TEST(Streams, ToolsRefuseAListTheyCannotReadAgain) {
       const RunResult run = RunShell(dir.Path(), tool, c.command);
       EXPECT_EQ(run.status, 2) << name << ": " << c.command;
       EXPECT_EQ(run.out, "") << name << ": " << c.command;
-      EXPECT_EQ(run.err, name + ": " + c.file + " cannot be read: not a regular file (error 22)\n") << c.command;
+      EXPECT_EQ(run.err, name + ": " + c.file + " cannot be read: not a regular file (error 22)\n")
+          << c.command;
     }
     // Standard input from a regular file is that file, read as often as needed.
     const RunResult direct = RunShell(dir.Path(), tool, "exec \"$0\" digimap.dat");

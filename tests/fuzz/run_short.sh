@@ -10,7 +10,7 @@ set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 cd "$here"
 seconds=${FUZZ_SECONDS:-60}
-targets=(fuzz_loader fuzz_links fuzz_draw fuzz_script fuzz_route fuzz_script_files fuzz_queries fuzz_tools fuzz_import fuzz_capture fuzz_heard fuzz_newfile)
+targets=(fuzz_loader fuzz_links fuzz_draw fuzz_script fuzz_route fuzz_script_files fuzz_queries fuzz_tools fuzz_import fuzz_capture fuzz_heard fuzz_newfile fuzz_chart)
 
 scripts/configure.sh fuzz || exit 1
 cmake --build --preset fuzz --target "${targets[@]}" >/dev/null || {

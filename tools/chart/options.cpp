@@ -40,13 +40,21 @@ GeoWindow ParseBox(const std::string& text) {
   return {west, east, south, north};
 }
 
+// A date of the years 1970 to 9999 that the calendar has: 2024-02-31 is none.
 std::int64_t ParseDate(const std::string& text) {
   std::tm tm{};
   const char* end = strptime(text.c_str(), "%Y-%m-%d", &tm);
   if (end == nullptr || *end != '\0' || text.size() != 10) {
     throw UsageError{"--date needs a date as YYYY-MM-DD, not \"" + text + "\""};
   }
-  return static_cast<std::int64_t>(timegm(&tm));
+  const std::tm given = tm;
+  const std::time_t seconds = timegm(&tm);
+  if (given.tm_year < 70 || given.tm_year > 9999 - 1900 || tm.tm_mday != given.tm_mday ||
+      tm.tm_mon != given.tm_mon) {
+    throw UsageError{"--date needs a real date from 1970-01-01 to 9999-12-31, not \"" + text +
+                     "\""};
+  }
+  return static_cast<std::int64_t>(seconds);
 }
 
 Paper ParsePaper(const std::string& text) {

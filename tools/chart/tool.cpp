@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "chart/chart.h"
+#include "chart/text.h"
 #include "digidb/digifile.h"
 #include "digidb/routeplan.h"
 #include "geo/greatcircle.h"
@@ -96,14 +97,23 @@ ToolRun Failed(const std::string& message) {
   return run;
 }
 
-std::int64_t ChartDate(const Options& o) {
+// --date, else SOURCE_DATE_EPOCH, else the clock. A SOURCE_DATE_EPOCH that is
+// no count of seconds within the years 1970 to 9999 is passed over with a
+// warning in `notes`; an empty one is taken as unset.
+std::int64_t ChartDate(const Options& o, std::string& notes) {
   if (o.Date) return *o.Date;
-  if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) {
-    char* end = nullptr;
-    const long long seconds = std::strtoll(epoch, &end, 10);
-    if (*epoch != '\0' && *end == '\0' && seconds >= 0) return seconds;
+  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+  if (epoch != nullptr && *epoch != '\0') {
+    const std::string text = epoch;
+    if (text.size() <= 12 && text.find_first_not_of("0123456789") == std::string::npos) {
+      const long long seconds = std::stoll(text);
+      if (seconds <= LastChartSecond) return seconds;
+    }
+    notes += std::string(Tool) + ": SOURCE_DATE_EPOCH \"" +
+             WithControlsEscaped(text.substr(0, 40)) + (text.size() > 40 ? "..." : "") +
+             "\" is no count of seconds from 1970 to 9999-12-31; today's date is used\n";
   }
-  return static_cast<std::int64_t>(std::time(nullptr));
+  return std::clamp<std::int64_t>(std::time(nullptr), 0, LastChartSecond);
 }
 
 // The area within `km` of a digipeater.
@@ -128,8 +138,9 @@ std::string Counted(std::size_t count, const char* one, const char* many) {
 
 std::string Report(const Options& o, const ChartContents& c,
                    const std::optional<StaleMarks>& stale) {
-  std::string text = o.Output + ": " + Counted(c.Markers.size(), "digipeater", "digipeaters") +
-                     ", " + Counted(static_cast<std::size_t>(c.LinksDrawn), "link", "links");
+  std::string text = WithControlsEscaped(o.Output) + ": " +
+                     Counted(c.Markers.size(), "digipeater", "digipeaters") + ", " +
+                     Counted(static_cast<std::size_t>(c.LinksDrawn), "link", "links");
   if (o.Labels != LabelMode::None) {
     text += ", " + Counted(c.Labels.size(), "call", "calls") + " written";
     if (c.LabelsLeftOut > 0)
@@ -157,12 +168,12 @@ ToolRun AnswerOnList(const Options& o, const std::string& file) {
   request.Landscape = o.Landscape;
   request.Dpi = o.Dpi;
   request.Title = o.Title;
-  request.Date = ChartDate(o);
+  std::string notes;  // the calls taken without their SSID, a date passed over
+  request.Date = ChartDate(o, notes);
   request.Plain = o.Plain;
   request.Labels = o.Labels;
   request.Selection = o.Selection;
   if (o.Area) request.Area = *o.Area;
-  std::string notes;  // the calls taken without their SSID
   if (o.Around) {
     const RequestDigis around = LookUpRequest(net, {*o.Around}, "--around", {});
     if (!around.Error.empty()) return Failed(around.Error);

@@ -30,11 +30,21 @@ std::string XmlText(const std::string& cp437_text) {
   std::string out;
   for (char c : Cp437ToUtf8(cp437_text)) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&apos;";
+        break;
       default:
         if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n') {
           out += "\xEF\xBF\xBD";
@@ -47,18 +57,7 @@ std::string XmlText(const std::string& cp437_text) {
 }
 
 std::string WithControlsEscaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) {
-      char escape[5];
-      std::snprintf(escape, sizeof escape, "\\x%02x", byte);
-      out += escape;
-    } else {
-      out.push_back(c);
-    }
-  }
-  return out;
+  return ControlsEscaped(text);
 }
 
 std::string JsonNumber(double value, int decimals) {

@@ -1,8 +1,11 @@
 // Making a tool's ToolRun, and passing it on to the process's standard streams.
 #include "tools/common/toolrun.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
+
+#include "runtime/console.h"
 
 namespace kestrel {
 
@@ -20,10 +23,24 @@ ToolRun Refused(std::string err) {
   return run;
 }
 
+std::string MessageShown(const std::string& err) {
+  std::string out;
+  std::size_t begin = 0;
+  while (begin < err.size()) {
+    const std::size_t end = std::min(err.find('\n', begin), err.size());
+    out += ControlsEscaped(err.substr(begin, end - begin));
+    if (end < err.size()) out += '\n';
+    begin = end + 1;
+  }
+  return out;
+}
+
 void WriteToolRun(const ToolRun& run) {
-  std::fwrite(run.Err.data(), 1, run.Err.size(), stderr);
-  std::fwrite(run.Out.data(), 1, run.Out.size(), stdout);
-  std::fwrite(run.ErrAfterOut.data(), 1, run.ErrAfterOut.size(), stderr);
+  const std::string err = MessageShown(run.Err);
+  const std::string err_after_out = MessageShown(run.ErrAfterOut);
+  std::fwrite(err.data(), 1, err.size(), stderr);
+  WriteStandardOutput(run.Out);
+  std::fwrite(err_after_out.data(), 1, err_after_out.size(), stderr);
 }
 
 }  // namespace kestrel

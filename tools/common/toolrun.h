@@ -22,9 +22,14 @@ ToolRun Printed(int status, std::string out);
 // A refused request: `err` alone on standard error, status BadRequest.
 ToolRun Refused(std::string err);
 
-// Writes Err, Out and ErrAfterOut, in this order, to the process's standard
-// streams, as a tool that wrote them itself would have: a message that comes
-// before the output or after it stands there on a terminal too.
+// `err` with every control byte but the line feed escaped ("\x1b"), as a
+// message on a terminal must be: names and calls in messages come from the
+// command line and the list.
+std::string MessageShown(const std::string& err);
+
+// Writes Err and ErrAfterOut as MessageShown gives them, and Out, in this order, to the process's
+// standard streams, as a tool that wrote them itself would have: a message that comes before the
+// output or after it stands there on a terminal too.
 void WriteToolRun(const ToolRun& run);
 
 }  // namespace kestrel

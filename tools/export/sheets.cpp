@@ -31,11 +31,13 @@ std::string DigipeatersCsv(const Network& net, const std::vector<std::string>& l
   for (int n = 1; n <= net.DigiCount; ++n) {
     const ListEntry e = EntryOfLine(lines[n]);
     const bool placed = IsValidLocator(net.Digis[n].Locator);
-    out += CsvLine(
-        {Cp437ToUtf8(e.Call), Cp437ToUtf8(e.Locator), placed ? JsonNumber(Lat(net, n), 6) : "",
-         placed ? JsonNumber(Lon(net, n), 6) : "", Cp437ToUtf8(e.Kind),
-         std::string(KindClassName(ClassOfKind(net.Digis[n].Kind))), Cp437ToUtf8(e.Frequency),
-         Cp437ToUtf8(e.Links), Cp437ToUtf8(e.Description), Cp437ToUtf8(e.Extra)});
+    out +=
+        CsvLine({SheetTextCell(Cp437ToUtf8(e.Call)), SheetTextCell(Cp437ToUtf8(e.Locator)),
+                 placed ? JsonNumber(Lat(net, n), 6) : "", placed ? JsonNumber(Lon(net, n), 6) : "",
+                 SheetTextCell(Cp437ToUtf8(e.Kind)),
+                 std::string(KindClassName(ClassOfKind(net.Digis[n].Kind))),
+                 SheetTextCell(Cp437ToUtf8(e.Frequency)), SheetTextCell(Cp437ToUtf8(e.Links)),
+                 SheetTextCell(Cp437ToUtf8(e.Description)), SheetTextCell(Cp437ToUtf8(e.Extra))});
   }
   return out;
 }
@@ -44,8 +46,8 @@ std::string LinksCsv(const Network& net) {
   std::string out = CsvLine({"from", "to", "from_number", "to_number", "both_ways", "km"});
   for (const ListedLink& link : ListedLinks(net)) {
     const bool located = IsLocated(net, link.From) && IsLocated(net, link.To);
-    out += CsvLine({Cp437ToUtf8(TrimTrailingBlanks(net.Digis[link.From].Call)),
-                    Cp437ToUtf8(TrimTrailingBlanks(net.Digis[link.To].Call)),
+    out += CsvLine({SheetTextCell(Cp437ToUtf8(TrimTrailingBlanks(net.Digis[link.From].Call))),
+                    SheetTextCell(Cp437ToUtf8(TrimTrailingBlanks(net.Digis[link.To].Call))),
                     std::to_string(link.From), std::to_string(link.To),
                     link.BothWays ? "true" : "false",
                     located ? JsonNumber(GreatCircleKm(Lat(net, link.From), Lon(net, link.From),

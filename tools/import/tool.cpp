@@ -2,7 +2,9 @@
 // list written and checked.
 #include "tools/import/tool.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -111,13 +113,32 @@ std::unique_ptr<CheckInput> ReadWrittenList(const std::string& bytes, ToolRun& r
   return in;
 }
 
-// The bytes of `path` ("-": standard input); false with `error` set when it
+// The bytes of `path` ("-": standard input, which may be a pipe); false with `error` set when it
 // cannot be read or is too large.
 bool ReadSheetFile(const std::string& path, std::string& bytes, std::string& error) {
-  std::FILE* in = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
-  if (in == nullptr) {
-    error = std::strerror(errno);
+  // A FIFO without a writer or a device would block the open or never end:
+  // only a regular file is opened by name.
+  struct stat named {};
+  if (path != "-" && ::stat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode)) {
+    error = "not a regular file";
     return false;
+  }
+  std::FILE* in = stdin;
+  if (path != "-") {
+    // Without blocking, in case a FIFO took the name's place since the stat.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat opened {};
+    if (fd >= 0 && (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode))) {
+      ::close(fd);
+      error = "not a regular file";
+      return false;
+    }
+    in = fd < 0 ? nullptr : ::fdopen(fd, "rb");
+    if (in == nullptr) {
+      error = std::strerror(errno);
+      if (fd >= 0) ::close(fd);
+      return false;
+    }
   }
   char buffer[65536];
   std::size_t n;
@@ -155,9 +176,13 @@ ToolRun Import(const Options& o) {
     run.Err += WithControlsEscaped(o.sheet_file) + ": row " + std::to_string(e.Row) + ": " +
                WithControlsEscaped(e.Text) + "\n";
   }
-  if (!sheet.Errors.empty()) {
-    Fail(run, Counted(static_cast<int>(sheet.Errors.size()), "error") + " in " + o.sheet_file +
-                  "; " + o.list_file + " is not written");
+  if (sheet.ErrorCount > sheet.Errors.size()) {
+    run.Err += WithControlsEscaped(o.sheet_file) + ": " +
+               std::to_string(sheet.ErrorCount - sheet.Errors.size()) + " more errors not shown\n";
+  }
+  if (sheet.ErrorCount > 0) {
+    Fail(run, Counted(static_cast<int>(sheet.ErrorCount), "error") + " in " + o.sheet_file + "; " +
+                  o.list_file + " is not written");
     return run;
   }
 
