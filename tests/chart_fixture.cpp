@@ -1,6 +1,8 @@
 // The chart tests' fixture and readers.
 #include "chart_fixture.h"
 
+#include <cairo.h>
+
 #include <sstream>
 
 #include "digidb/digis.h"
@@ -71,6 +73,24 @@ std::string PdfText(const std::string& path, bool layout) {
   const RunResult run = RunProgram("/usr/bin/env", args, ".");
   EXPECT_EQ(run.status, 0) << run.err;
   return run.out;
+}
+
+Pixels ReadPng(const std::string& path) {
+  Pixels p;
+  cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
+  if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+    p.Width = cairo_image_surface_get_width(s);
+    p.Height = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    for (int y = 0; y < p.Height; ++y) {
+      const auto* row =
+          reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+      p.Data.insert(p.Data.end(), row, row + p.Width);
+    }
+  }
+  cairo_surface_destroy(s);
+  return p;
 }
 
 }  // namespace kestrel::test

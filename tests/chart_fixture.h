@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,14 @@ struct SvgPath {
 // Every <path> of the SVG file; fails the test when python's XML parser
 // refuses the file.
 std::vector<SvgPath> ReadSvgPaths(const std::string& path);
+
+// The pixels of a PNG as cairo reads them (ARGB, row after row), or nothing
+// when it cannot be read.
+struct Pixels {
+  int Width = 0, Height = 0;
+  std::vector<std::uint32_t> Data;
+};
+Pixels ReadPng(const std::string& path);
 
 // pdftotext's text of the file, in reading order (-layout when asked).
 std::string PdfText(const std::string& path, bool layout = false);

@@ -183,30 +183,6 @@ TEST(ChartTextTest, BytesOfNoWellFormedCharacterBecomeReplacementCharacters) {
   for (const auto& c : cases) EXPECT_EQ(WellFormedUtf8(c.in), c.out) << c.in;
 }
 
-// The PNG's pixels, or nothing when it cannot be read.
-struct Pixels {
-  int Width = 0, Height = 0;
-  std::vector<std::uint32_t> Data;
-};
-
-Pixels ReadPng(const std::string& path) {
-  Pixels p;
-  cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
-  if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
-    p.Width = cairo_image_surface_get_width(s);
-    p.Height = cairo_image_surface_get_height(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    const unsigned char* data = cairo_image_surface_get_data(s);
-    for (int y = 0; y < p.Height; ++y) {
-      const auto* row =
-          reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
-      p.Data.insert(p.Data.end(), row, row + p.Width);
-    }
-  }
-  cairo_surface_destroy(s);
-  return p;
-}
-
 TEST_F(ChartFormatsTest, PngAtFixedDpiMatchesTheReferenceImagePixelForPixel) {
   LoadSample();
   ChartRequest request = Request();
