@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "broken.h"
+#include "fuzz_support.h"
 #include "heard/collect.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

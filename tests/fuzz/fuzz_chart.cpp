@@ -6,8 +6,6 @@
 // folder (a "/") are left out, so that every file read or written lies in the
 // target's scratch folder, and --dpi is fixed at 10, so that no chart takes
 // longer than the fuzzer waits.
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -17,14 +15,15 @@
 #include <string>
 #include <vector>
 
-#include "broken.h"
+#include "fuzz_support.h"
 #include "tools/chart/tool.h"
 
 namespace {
 
 using namespace kestrel;
 
-using fuzz_tools::Broken;
+using fuzz::Broken;
+using fuzz::HasControlByte;
 
 // Two groups of digipeaters with links both ways and one way, one without a
 // locator, one far off the map, and a heard file that names some of them.
@@ -40,13 +39,6 @@ constexpr const char* SmallHeard =
     "from,to,quality,first_heard,last_heard,broadcasts\r\n"
     "DB0AAA,DB0BBB,200,2026-01-01T00:00:00Z,2026-01-05T00:00:00Z,3\r\n";
 
-char ScratchName[4096];
-
-void RemoveScratch() {
-  std::error_code ignored;
-  std::filesystem::remove_all(ScratchName, ignored);
-}
-
 void WriteFile(const char* name, const char* text) {
   std::ofstream out(name, std::ios::binary | std::ios::trunc);
   out << text;
@@ -55,41 +47,13 @@ void WriteFile(const char* name, const char* text) {
 
 // The scratch folder as the current directory while an input runs, holding
 // the list and the heard file and nothing else.
-class InScratch {
- public:
-  InScratch() : previous_(open(".", O_RDONLY | O_DIRECTORY)) {
-    if (ScratchName[0] == '\0') {
-      const std::string pattern =
-          (std::filesystem::temp_directory_path() / "kestrel-fuzz-chart-XXXXXX").string();
-      if (pattern.size() >= sizeof ScratchName) Broken("temporary directory name too long");
-      pattern.copy(ScratchName, pattern.size());
-      if (mkdtemp(ScratchName) == nullptr) Broken("cannot make a scratch folder");
-      std::atexit(RemoveScratch);
-    }
-    if (previous_ < 0 || chdir(ScratchName) != 0) Broken("cannot enter the scratch folder");
-    std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator("."))
-      std::filesystem::remove_all(entry, ignored);
-    WriteFile("digimap.dat", SmallList);
-    WriteFile("heard.csv", SmallHeard);
-  }
-  ~InScratch() {
-    if (fchdir(previous_) != 0) Broken("cannot leave the scratch folder");
-    close(previous_);
-  }
-  InScratch(const InScratch&) = delete;
-  InScratch& operator=(const InScratch&) = delete;
-
- private:
-  int previous_;
-};
-
-bool HasControlByte(const std::string& text) {
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if ((byte < 0x20 && byte != '\n') || byte == 0x7F) return true;
-  }
-  return false;
+// The list and the heard file, and nothing else, in the current folder.
+void PutFixtures() {
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    std::filesystem::remove_all(entry, ignored);
+  WriteFile("digimap.dat", SmallList);
+  WriteFile("heard.csv", SmallHeard);
 }
 
 // The arguments of `data`: NUL-separated, those with a "/" and every --dpi
@@ -132,7 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size > 512) return 0;
   const std::vector<std::string> args =
       Arguments(std::string(reinterpret_cast<const char*>(data), size));
-  InScratch scratch;
+  fuzz::ScratchDir scratch;
+  PutFixtures();
   const ToolRun run = RunChartTool(args);
   FUZZ_CHECK(run.Status == 0 || run.Status == 1 || run.Status == 2);
   FUZZ_CHECK(!HasControlByte(run.Out));

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "broken.h"
+#include "fuzz_support.h"
 #include "heard/heardfile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "digidb/listline.h"
-#include "broken.h"
+#include "fuzz_support.h"
 #include "tools/import/sheet.h"
 
 namespace {

@@ -48,6 +48,14 @@ ScratchDir::~ScratchDir() {
   close(previous_);
 }
 
+bool HasControlByte(const std::string& text) {
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && byte != '\n') || byte == 0x7F) return true;
+  }
+  return false;
+}
+
 void WriteDigimap(const std::uint8_t* data, std::size_t size) {
   std::FILE* f = std::fopen(std::string(DigiFileName).c_str(), "wb");
   if (f == nullptr) Broken("cannot write digimap.dat");

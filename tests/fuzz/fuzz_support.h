@@ -27,6 +27,9 @@ class ScratchDir {
 // Writes the input exactly as digimap.dat in the current directory.
 void WriteDigimap(const std::uint8_t* data, std::size_t size);
 
+// Whether `text` holds a control byte other than a line feed.
+bool HasControlByte(const std::string& text);
+
 // Reports `what` and aborts, so libFuzzer records the input as a finding.
 [[noreturn]] void Broken(const std::string& what);
 

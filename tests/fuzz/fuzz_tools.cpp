@@ -2,10 +2,6 @@
 // arbitrary bytes as the list. The report is bounded by the list (a few
 // findings per entry, no line longer than its texts allow) and holds no
 // control byte but the line ends; kestrel-export's GeoJSON holds none either.
-// It stands with the tools, whose headers it needs, and so has its own
-// scratch folder and its own way to stop.
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "broken.h"
+#include "fuzz_support.h"
 #include "tools/check/checks.h"
 #include "tools/common/listread.h"
 #include "tools/export/geojson.h"
@@ -24,54 +20,13 @@ namespace {
 
 using namespace kestrel;
 
-using fuzz_tools::Broken;
-
-// A private folder, made on the first input and removed at exit, is the
-// current directory while an input runs; the fuzzer's own paths are relative
-// to the directory it was started in, so each input goes back there.
-char ScratchName[4096];
-
-void RemoveScratch() {
-  std::error_code ignored;
-  std::filesystem::remove_all(ScratchName, ignored);
-}
-
-class InScratch {
- public:
-  InScratch() : previous_(open(".", O_RDONLY | O_DIRECTORY)) {
-    if (ScratchName[0] == '\0') {
-      const std::string pattern =
-          (std::filesystem::temp_directory_path() / "kestrel-fuzz-tools-XXXXXX").string();
-      if (pattern.size() >= sizeof ScratchName) Broken("temporary directory name too long");
-      pattern.copy(ScratchName, pattern.size());
-      if (mkdtemp(ScratchName) == nullptr) Broken("cannot make a scratch folder");
-      std::atexit(RemoveScratch);
-    }
-    if (previous_ < 0 || chdir(ScratchName) != 0) Broken("cannot enter the scratch folder");
-  }
-  ~InScratch() {
-    if (fchdir(previous_) != 0) Broken("cannot leave the scratch folder");
-    close(previous_);
-  }
-  InScratch(const InScratch&) = delete;
-  InScratch& operator=(const InScratch&) = delete;
-
- private:
-  int previous_;
-};
-
-bool HasControlByte(const std::string& text) {
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if ((byte < 0x20 && byte != '\n') || byte == 0x7F) return true;
-  }
-  return false;
-}
+using fuzz::Broken;
+using fuzz::HasControlByte;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  InScratch scratch;
+  fuzz::ScratchDir scratch;
   const std::string file = "list.dat";
   {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
