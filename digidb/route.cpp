@@ -1,5 +1,5 @@
-// Fewest-hop route search: a label-setting search whose open set is a work
-// list threaded through the source and scanned linearly for its nearest member.
+// Fewest-hop route search: breadth-first by levels, each level taken in the
+// reverse of the order its digipeaters were first reached.
 #include "digidb/route.h"
 
 #include "digidb/programnetwork.h"
@@ -13,8 +13,6 @@ namespace {
 
 constexpr std::int16_t Unreached = 9999;
 constexpr std::int16_t NoLink = 0;
-constexpr std::int16_t NeverListed = 0;
-constexpr std::int16_t EndOfList = -1;
 
 using WorkArray = std::array<std::int16_t, MaxRouteNodes + 1>;
 
@@ -27,64 +25,55 @@ bool IsMarked(const std::vector<bool>& marks, int index) {
 }
 
 // Settles digipeaters from `source` until `destination` is settled (true) or
-// the work list runs dry (false); destination 0 runs on to the end. Leaves in
-// previous[n] the digipeater before n and in dist[n] its distance for every
-// digipeater reached. Among equal distances the member nearest the front of
-// the list wins, and new members go to the front; that decides which of
-// several equally short routes is returned.
+// no digipeater is left to settle (false); destination 0 runs on to the end.
+// Leaves in previous[n] the digipeater before n and in dist[n] its hops for
+// every digipeater reached. Every link counts one hop. A digipeater's
+// predecessor is the first settled digipeater that reaches it, its links
+// tried in table order, and each level is settled last reached first: that
+// decides which of several equally short routes is returned.
 bool Settle(const Network& net, int source, int destination, const OutOfService* out_of_service,
             WorkArray& previous, WorkArray& dist) {
   const auto& link_from = net.LinkFrom;
   const auto& link_to = net.LinkTo;
   const int link_count = net.LinkCount;
   WorkArray first_link{};  // NoLink throughout
-  WorkArray next_in_list{};
   int previous_from = 0;
   for (int k = 1; k <= link_count; ++k) {
     const int from = link_from[k];
     if (from != previous_from && IsDigi(net, from)) first_link[from] = static_cast<std::int16_t>(k);
     previous_from = from;
   }
-  for (int n = 1; n <= net.DigiCount; ++n) {
-    dist[n] = Unreached;
-    next_in_list[n] = NeverListed;
-  }
+  for (int n = 1; n <= net.DigiCount; ++n) dist[n] = Unreached;
   dist[source] = 0;
-  next_in_list[source] = EndOfList;
 
-  int current = source;
-  for (;;) {
-    if (first_link[current] != NoLink) {
-      for (int k = first_link[current]; k <= link_count && link_from[k] == current; ++k) {
-        const int t = link_to[k];
-        if (!IsDigi(net, t)) continue;
-        if (out_of_service != nullptr && (IsMarked(out_of_service->Links, k) ||
-                                          (t != destination && IsMarked(out_of_service->Digis, t)))) {
-          continue;
-        }
-        const int d = dist[current] + net.LinkCost[k];
-        if (d < dist[t]) {
-          dist[t] = static_cast<std::int16_t>(d);
-          previous[t] = static_cast<std::int16_t>(current);
-          if (next_in_list[t] == NeverListed) {
-            next_in_list[t] = next_in_list[source];
-            next_in_list[source] = static_cast<std::int16_t>(t);
-          }
-        }
+  WorkArray reached;  // [0, reached_count): digipeaters in the order first reached
+  int reached_count = 0;
+  auto expand = [&](int current) {
+    const int next_dist = dist[current] + 1;
+    for (int k = first_link[current]; k != NoLink && k <= link_count && link_from[k] == current;
+         ++k) {
+      const int t = link_to[k];
+      if (!IsDigi(net, t) || dist[t] != Unreached) continue;
+      if (out_of_service != nullptr && (IsMarked(out_of_service->Links, k) ||
+                                        (t != destination && IsMarked(out_of_service->Digis, t)))) {
+        continue;
       }
+      dist[t] = static_cast<std::int16_t>(next_dist);
+      previous[t] = static_cast<std::int16_t>(current);
+      reached[reached_count++] = static_cast<std::int16_t>(t);
     }
-    if (next_in_list[source] < 0) return false;
-
-    int best_before = source;
-    int before = source;
-    for (int m = next_in_list[source]; m > 0; before = m, m = next_in_list[m]) {
-      if (dist[m] < dist[next_in_list[best_before]]) best_before = before;
+  };
+  expand(source);
+  for (int level_begin = 0; level_begin < reached_count;) {
+    const int level_end = reached_count;
+    for (int i = level_end; i-- > level_begin;) {
+      const int n = reached[i];
+      if (n == destination) return true;
+      expand(n);
     }
-    const int selected = next_in_list[best_before];
-    next_in_list[best_before] = next_in_list[selected];
-    if (selected == destination) return true;
-    current = selected;
+    level_begin = level_end;
   }
+  return false;
 }
 
 // The route Settle left in `previous`, source first.
