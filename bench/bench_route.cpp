@@ -1,7 +1,8 @@
 // What kestrel-route computes on the maximum list, each beside a plain
 // breadth-first search of the same link table: the longest fewest-hop route
 // with its distances, five alternatives to it, the reach of its source, and
-// the weak points; and loading the tables, which every command does first.
+// the weak points, also on chains of 100 and 1000; and loading the tables, which every command does
+// first.
 #include <memory>
 
 #include "bench_support.h"
@@ -74,6 +75,32 @@ void RouteWeakPoints(benchmark::State& state) {
   state.counters["weak_points"] = static_cast<double>(found);
 }
 BENCHMARK(RouteWeakPoints)->Unit(benchmark::kMicrosecond);
+
+// A chain of range(0) digipeaters, each linked both ways to the next, built in
+// memory: every inner digipeater and every link is a weak point.
+void WeakPointsChain(benchmark::State& state) {
+  const auto net = std::make_unique<Network>();
+  const int count = static_cast<int>(state.range(0));
+  net->DigiCount = static_cast<std::int16_t>(count);
+  for (int n = 1; n <= count; ++n) {
+    for (int m : {n - 1, n + 1}) {
+      if (m < 1 || m > count) continue;
+      const int k = ++net->LinkCount;
+      net->LinkFrom[k] = static_cast<std::int16_t>(n);
+      net->LinkTo[k] = static_cast<std::int16_t>(m);
+      net->LinkCost[k] = 1;
+    }
+  }
+  std::size_t found = 0;
+  for (auto _ : state) {
+    found = FindWeakPoints(*net).size();
+    benchmark::DoNotOptimize(found);
+  }
+  state.counters["weak_points"] = static_cast<double>(found);
+  if (found != static_cast<std::size_t>(2 * count - 3))
+    state.SkipWithError("not every inner point found");
+}
+BENCHMARK(WeakPointsChain)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void RouteLoadTables(benchmark::State& state) {
   MaxNetwork();

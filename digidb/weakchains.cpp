@@ -7,28 +7,27 @@
 
 namespace kestrel {
 
-namespace {
-
-bool CutsOff(const WeakPoint& point, int digi) {
-  return std::binary_search(point.CutOff.begin(), point.CutOff.end(), digi);
-}
-
-// For each point the nearest point ranked before it that cuts off all it
-// does, or -1. The ranking puts larger sets first, so only those are tried.
 std::vector<int> NearestSupersets(const std::vector<WeakPoint>& points) {
   std::vector<int> parent(points.size(), -1);
   for (std::size_t i = 0; i < points.size(); ++i) {
-    const std::vector<int>& own = points[i].CutOff;
+    const DigiSet& own = points[i].CutOff;
+    const int first = own.First();
     for (std::size_t j = i; j-- > 0;) {
-      const std::vector<int>& wider = points[j].CutOff;
-      if (wider.size() < own.size() || !CutsOff(points[j], own.front())) continue;
-      if (std::includes(wider.begin(), wider.end(), own.begin(), own.end())) {
+      const DigiSet& wider = points[j].CutOff;
+      if (wider.Size() < own.Size() || !wider.Contains(first)) continue;
+      if (wider.Includes(own)) {
         parent[i] = static_cast<int>(j);
         break;
       }
     }
   }
   return parent;
+}
+
+namespace {
+
+bool CutsOff(const WeakPoint& point, int digi) {
+  return point.CutOff.Contains(digi);
 }
 
 // The first stops of a chain that starts with `point`: a digipeater alone,
@@ -72,7 +71,7 @@ std::vector<WeakChain> ChainWeakPoints(const std::vector<WeakPoint>& points) {
       // first), when it lies next to the chain's end.
       const std::vector<std::size_t>& next = children[last];
       if (next.empty() ||
-          (next.size() > 1 && points[next[1]].CutOff.size() == points[next[0]].CutOff.size()) ||
+          (next.size() > 1 && points[next[1]].CutOff.Size() == points[next[0]].CutOff.Size()) ||
           !Continues(points[last], points[next[0]], chain.Stops)) {
         break;
       }

@@ -22,6 +22,11 @@ struct WeakChain {
   std::vector<int> Stops;
 };
 
+// For each of the weak points `points` (as FindWeakPoints ranks them) the
+// nearest point ranked before it that cuts off all it does, or -1. The
+// ranking puts larger sets first, so only those are tried.
+std::vector<int> NearestSupersets(const std::vector<WeakPoint>& points);
+
 // The weak points `points` (as FindWeakPoints ranks them) gathered into
 // chains, every point in exactly one, the chains in the order of their first
 // points. A point's parent is the point ranked nearest before it whose

@@ -1,6 +1,8 @@
-// Weak points: the candidates from the dominators of each group, seen from
-// one of its digipeaters along the links and against them; each candidate's
-// group then split again by Tarjan's strongly connected components.
+// Weak points: the candidates from the dominators of each group, seen from a
+// central digipeater of it along the links and against them; what each
+// candidate cuts off read from the two dominator trees, and the group split
+// again by Tarjan's strongly connected components only where the root's part
+// is not plainly the largest.
 #include "digidb/weakpoints.h"
 
 #include <algorithm>
@@ -33,13 +35,16 @@ Adjacency ListedLinks(const Network& net) {
 class Components {
  public:
   explicit Components(const Adjacency& links)
-      : links_(links), index_(links.size(), -1), low_(links.size()), part_(links.size()),
+      : links_(links),
+        index_(links.size(), -1),
+        low_(links.size()),
+        part_(links.size()),
         on_stack_(links.size(), false) {}
 
   // Fills Part(n) for the members (part numbers from 0) and returns the
   // number of digipeaters in each part.
-  std::vector<int> Split(const std::vector<int>& members, const std::vector<int>& group_of, int group,
-                         int lost, int cut_a, int cut_b) {
+  std::vector<int> Split(const std::vector<int>& members, const std::vector<int>& group_of,
+                         int group, int lost, int cut_a, int cut_b) {
     for (int n : members) index_[n] = -1;
     sizes_.clear();
     next_index_ = 0;
@@ -57,12 +62,14 @@ class Components {
     std::size_t NextLink;
   };
 
-  bool Usable(int a, int b, const std::vector<int>& group_of, int group, int lost, int cut_a, int cut_b) const {
+  bool Usable(int a, int b, const std::vector<int>& group_of, int group, int lost, int cut_a,
+              int cut_b) const {
     if (b == lost || group_of[b] != group) return false;
     return !((a == cut_a && b == cut_b) || (a == cut_b && b == cut_a));
   }
 
-  void Visit(int root, const std::vector<int>& group_of, int group, int lost, int cut_a, int cut_b) {
+  void Visit(int root, const std::vector<int>& group_of, int group, int lost, int cut_a,
+             int cut_b) {
     Enter(root);
     frames_.push_back({root, 0});
     while (!frames_.empty()) {
@@ -80,7 +87,8 @@ class Components {
         continue;
       }
       frames_.pop_back();
-      if (!frames_.empty()) low_[frames_.back().Digi] = std::min(low_[frames_.back().Digi], low_[a]);
+      if (!frames_.empty())
+        low_[frames_.back().Digi] = std::min(low_[frames_.back().Digi], low_[a]);
       if (low_[a] != index_[a]) continue;
       const int part = static_cast<int>(sizes_.size());
       sizes_.push_back(0);
@@ -111,8 +119,8 @@ class Components {
 };
 
 // The members outside the largest part, the lost digipeater left out.
-std::vector<int> CutOffMembers(const Components& split, const std::vector<int>& sizes,
-                               const std::vector<int>& members, int lost) {
+DigiSet CutOffMembers(const Components& split, const std::vector<int>& sizes,
+                      const std::vector<int>& members, int lost, int digi_count) {
   const int largest = *std::max_element(sizes.begin(), sizes.end());
   int kept = -1;
   for (int n : members) {
@@ -121,9 +129,9 @@ std::vector<int> CutOffMembers(const Components& split, const std::vector<int>& 
       break;
     }
   }
-  std::vector<int> cut;
+  DigiSet cut(digi_count);
   for (int n : members) {
-    if (n != lost && split.Part(n) != kept) cut.push_back(n);
+    if (n != lost && split.Part(n) != kept) cut.Add(n);
   }
   return cut;
 }
@@ -132,48 +140,166 @@ bool Lists(const Adjacency& links, int a, int b) {
   return std::binary_search(links[a].begin(), links[a].end(), b);
 }
 
-// Which losses can split a group at all. A digipeater other than the root
-// splits it exactly when it dominates another digipeater from the root, along
-// the links or against them; a link exactly when it dominates its far end
-// (Italiano, Laura and Santaroni). Links are made nodes of their own so that
-// one flow graph gives both. The root itself is left to the caller.
-struct Candidates {
-  std::vector<bool> Digis;                 // by position in the group
-  std::set<std::pair<int, int>> Links;     // listed (from, to) pairs
+// A group as two flow graphs, along the links and against them: its
+// digipeaters are nodes 0..size-1 by position in the group, and each link
+// between two of them, edges[j], is node size + j of its own, so that
+// dominators name links as well as digipeaters. The edges come sorted.
+struct GroupFlow {
+  int Size = 0;
+  std::vector<std::pair<int, int>> Edges;  // positions
+  FlowGraph Along, Against;
+
+  int EdgeNode(int from, int to) const {
+    const auto it = std::lower_bound(Edges.begin(), Edges.end(), std::make_pair(from, to));
+    return Size + static_cast<int>(it - Edges.begin());
+  }
 };
 
-Candidates FindCandidates(const Adjacency& links, const std::vector<int>& members, const std::vector<int>& group_of,
-                          int group) {
-  const int size = static_cast<int>(members.size());
-  std::vector<int> position(group_of.size(), -1);
-  for (int i = 0; i < size; ++i) position[members[i]] = i;
-  std::vector<std::pair<int, int>> edges;  // positions
+GroupFlow MakeFlow(const Adjacency& links, const std::vector<int>& members,
+                   const std::vector<int>& group_of, int group, std::vector<int>& position) {
+  GroupFlow flow;
+  flow.Size = static_cast<int>(members.size());
+  for (int i = 0; i < flow.Size; ++i) position[members[i]] = i;
   for (int a : members) {
     for (int b : links[a]) {
-      if (group_of[b] == group) edges.emplace_back(position[a], position[b]);
+      if (group_of[b] == group) flow.Edges.emplace_back(position[a], position[b]);
     }
   }
-  const int nodes = size + static_cast<int>(edges.size());
-  FlowGraph along(nodes), against(nodes);
-  for (std::size_t j = 0; j < edges.size(); ++j) {
-    const int e = size + static_cast<int>(j);
-    along[edges[j].first].push_back(e);
-    along[e].push_back(edges[j].second);
-    against[edges[j].second].push_back(e);
-    against[e].push_back(edges[j].first);
+  const int nodes = flow.Size + static_cast<int>(flow.Edges.size());
+  flow.Along.assign(nodes, {});
+  flow.Against.assign(nodes, {});
+  for (std::size_t j = 0; j < flow.Edges.size(); ++j) {
+    const int e = flow.Size + static_cast<int>(j);
+    const auto [a, b] = flow.Edges[j];
+    flow.Along[a].push_back(e);
+    flow.Along[e].push_back(b);
+    flow.Against[b].push_back(e);
+    flow.Against[e].push_back(a);
   }
+  return flow;
+}
+
+// A dominator tree (every node reachable from the root) with, for each node,
+// a row of the digipeaters strictly below it: those that lose their route
+// from the root, or to it in the tree against the links, when that node is
+// lost. Rows are DigiSet words, by digipeater number.
+class DominatorTree {
+ public:
+  DominatorTree(const FlowGraph& graph, int root, int size, int digi_count)
+      : idom_(ImmediateDominators(graph, root)),
+        root_(root),
+        size_(size),
+        words_(DigiSet::Words(digi_count)) {
+    // Children in one array, then the nodes from the root down.
+    const int nodes = static_cast<int>(idom_.size());
+    std::vector<int> first(nodes + 1, 0);
+    for (int x = 0; x < nodes; ++x) {
+      if (x != root) ++first[idom_[x] + 1];
+    }
+    for (int x = 0; x < nodes; ++x) first[x + 1] += first[x];
+    std::vector<int> children(nodes > 0 ? nodes - 1 : 0), fill(first.begin(), first.end() - 1);
+    for (int x = 0; x < nodes; ++x) {
+      if (x != root) children[fill[idom_[x]]++] = x;
+    }
+    order_.reserve(nodes);
+    order_.push_back(root);
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+      const int x = order_[i];
+      order_.insert(order_.end(), children.begin() + first[x], children.begin() + first[x + 1]);
+    }
+  }
+
+  // Fills the rows, which AddBelow reads.
+  void FillRows(const std::vector<int>& members) {
+    below_.assign(idom_.size() * words_, 0);
+    for (std::size_t i = order_.size(); i-- > 1;) {
+      const int x = order_[i];
+      std::uint64_t* up = Row(idom_[x]);
+      const std::uint64_t* own = Row(x);
+      for (std::size_t w = 0; w < words_; ++w) up[w] |= own[w];
+      if (x < size_) up[members[x] / 64] |= std::uint64_t{1} << (members[x] % 64);
+    }
+  }
+
+  int Dominator(int node) const { return idom_[node]; }
+
+  // How many digipeaters lie at or below each node: the tree's weight.
+  std::vector<int> Weights() const {
+    std::vector<int> weight(idom_.size(), 0);
+    for (std::size_t i = order_.size(); i-- > 0;) {
+      const int x = order_[i];
+      weight[x] += x < size_ ? 1 : 0;
+      if (x != root_) weight[idom_[x]] += weight[x];
+    }
+    return weight;
+  }
+
+  // ORs the row of `node` into `words`.
+  void AddBelow(int node, std::vector<std::uint64_t>& words) const {
+    const std::uint64_t* row = Row(node);
+    for (std::size_t w = 0; w < words_; ++w) words[w] |= row[w];
+  }
+
+ private:
+  std::uint64_t* Row(int node) { return below_.data() + static_cast<std::size_t>(node) * words_; }
+  const std::uint64_t* Row(int node) const {
+    return below_.data() + static_cast<std::size_t>(node) * words_;
+  }
+
+  std::vector<int> idom_;
+  int root_;
+  int size_;
+  std::size_t words_;
+  std::vector<int> order_;
+  std::vector<std::uint64_t> below_;
+};
+
+// A digipeater (position) from which the dominator tree from `tree`'s root
+// has no subtree with more than half of the group's digipeaters below the
+// last digipeater passed: found by walking down from the root into the one
+// heavy subtree while there is one. Seen from it, most losses leave the
+// root's part the largest.
+int CentralPosition(const DominatorTree& tree, const FlowGraph& graph, int root, int size) {
+  const std::vector<int> weight = tree.Weights();
+  std::vector<std::vector<int>> children(graph.size());
+  for (int x = 0; x < static_cast<int>(graph.size()); ++x) {
+    if (x != root) children[tree.Dominator(x)].push_back(x);
+  }
+  int central = root;
+  for (int x = root;;) {
+    int heavy = -1;
+    for (int y : children[x]) {
+      if (2 * weight[y] > size) heavy = y;
+    }
+    if (heavy < 0) return central;
+    x = heavy;
+    if (x < size) central = x;
+  }
+}
+
+// Which losses can split a group at all: a digipeater other than the root
+// exactly when it dominates another digipeater from the root, along the
+// links or against them; a link exactly when it dominates its far end
+// (Italiano, Laura and Santaroni). The root itself is left to the caller.
+struct Candidates {
+  std::vector<bool> Digis;              // by position in the group
+  std::set<std::pair<int, int>> Links;  // listed (from, to) pairs, by number
+};
+
+Candidates FindCandidates(const GroupFlow& flow, const DominatorTree& along,
+                          const DominatorTree& against, int root, const std::vector<int>& members) {
   Candidates found;
-  found.Digis.assign(size, false);
-  for (const FlowGraph* graph : {&along, &against}) {
-    const std::vector<int> idom = ImmediateDominators(*graph, 0);
-    for (int y = 1; y < size; ++y) {
-      int dominator = idom[y];
-      if (dominator >= size) {
-        const auto& [a, b] = edges[dominator - size];
+  found.Digis.assign(flow.Size, false);
+  for (const DominatorTree* tree : {&along, &against}) {
+    for (int y = 0; y < flow.Size; ++y) {
+      if (y == root) continue;
+      int dominator = tree->Dominator(y);
+      if (dominator >= flow.Size) {
+        const auto& [a, b] = flow.Edges[dominator - flow.Size];
         found.Links.emplace(members[a], members[b]);
-        dominator = idom[dominator];
+        dominator = tree->Dominator(dominator);
       }
-      if (dominator != 0) found.Digis[dominator] = true;
+      if (dominator != root) found.Digis[dominator] = true;
     }
   }
   return found;
@@ -198,35 +324,79 @@ std::vector<WeakPoint> FindWeakPoints(const Network& net) {
   }
 
   std::vector<WeakPoint> found;
+  std::vector<int> position(digi_count + 1, -1);
   for (std::size_t g = 0; g < groups.size(); ++g) {
     const std::vector<int>& members = groups[g];
     if (members.size() < 2) continue;
     const int group = static_cast<int>(g);
-    Candidates candidates = FindCandidates(links, members, group_of, group);
-    candidates.Digis[0] = true;  // the root: tried by splitting
-    for (std::size_t i = 0; i < members.size(); ++i) {
-      if (!candidates.Digis[i]) continue;
+    const int size = static_cast<int>(members.size());
+    const GroupFlow flow = MakeFlow(links, members, group_of, group, position);
+    // Seen from the first digipeater, then, when something can split the
+    // group, again from a central one.
+    int root = 0;
+    DominatorTree along(flow.Along, root, size, digi_count);
+    DominatorTree against(flow.Against, root, size, digi_count);
+    Candidates candidates = FindCandidates(flow, along, against, root, members);
+    const bool any =
+        !candidates.Links.empty() ||
+        std::find(candidates.Digis.begin(), candidates.Digis.end(), true) != candidates.Digis.end();
+    if (any && (root = CentralPosition(along, flow.Along, 0, size)) != 0) {
+      along = DominatorTree(flow.Along, root, size, digi_count);
+      against = DominatorTree(flow.Against, root, size, digi_count);
+      candidates = FindCandidates(flow, along, against, root, members);
+    }
+    if (any) {
+      along.FillRows(members);
+      against.FillRows(members);
+    }
+
+    // What a loss cuts off: the digipeaters below the lost nodes in either
+    // tree, when the root's part that is left has more digipeaters than
+    // those together; else the group split again.
+    auto cut_off = [&](std::initializer_list<int> nodes, int lost, int cut_a, int cut_b) {
+      std::vector<std::uint64_t> words(DigiSet::Words(digi_count), 0);
+      for (int node : nodes) {
+        along.AddBelow(node, words);
+        against.AddBelow(node, words);
+      }
+      DigiSet below(std::move(words));
+      const std::size_t rest = members.size() - below.Size() - (lost != 0 ? 1 : 0);
+      if (rest > below.Size()) return below;
+      const std::vector<int> sizes = components.Split(members, group_of, group, lost, cut_a, cut_b);
+      return sizes.size() < 2 ? DigiSet(digi_count)
+                              : CutOffMembers(components, sizes, members, lost, digi_count);
+    };
+
+    for (int i = 0; i < size; ++i) {
       const int lost = members[i];
-      const std::vector<int> sizes = components.Split(members, group_of, group, lost, 0, 0);
-      if (sizes.size() < 2) continue;
-      found.push_back({lost, 0, 0, false, CutOffMembers(components, sizes, members, lost)});
+      DigiSet cut(digi_count);
+      if (i == root) {
+        const std::vector<int> sizes = components.Split(members, group_of, group, lost, 0, 0);
+        if (sizes.size() > 1) cut = CutOffMembers(components, sizes, members, lost, digi_count);
+      } else if (candidates.Digis[i]) {
+        cut = cut_off({i}, lost, 0, 0);
+      }
+      if (!cut.Empty()) found.push_back({lost, 0, 0, false, std::move(cut)});
     }
     // A link lost both ways splits the group only when one of its directions
-    // alone does: a way round one direction never uses the other.
+    // alone does: a way round one direction never uses the other, so what
+    // both cut off together is what each cuts off alone, joined.
     std::set<std::pair<int, int>> pairs;
     for (const auto& [a, b] : candidates.Links) {
       const bool both_ways = Lists(links, b, a);
-      pairs.insert(both_ways ? std::make_pair(std::min(a, b), std::max(a, b)) : std::make_pair(a, b));
+      pairs.insert(both_ways ? std::make_pair(std::min(a, b), std::max(a, b))
+                             : std::make_pair(a, b));
     }
     for (const auto& [a, b] : pairs) {
       const bool both_ways = Lists(links, b, a);
-      const std::vector<int> sizes = components.Split(members, group_of, group, 0, a, b);
-      if (sizes.size() < 2) continue;
-      found.push_back({0, a, b, both_ways, CutOffMembers(components, sizes, members, 0)});
+      const int forth = flow.EdgeNode(position[a], position[b]);
+      DigiSet cut = both_ways ? cut_off({forth, flow.EdgeNode(position[b], position[a])}, 0, a, b)
+                              : cut_off({forth}, 0, a, b);
+      if (!cut.Empty()) found.push_back({0, a, b, both_ways, std::move(cut)});
     }
   }
   std::stable_sort(found.begin(), found.end(), [](const WeakPoint& x, const WeakPoint& y) {
-    if (x.CutOff.size() != y.CutOff.size()) return x.CutOff.size() > y.CutOff.size();
+    if (x.CutOff.Size() != y.CutOff.Size()) return x.CutOff.Size() > y.CutOff.Size();
     if ((x.Digi != 0) != (y.Digi != 0)) return x.Digi != 0;
     if (x.Digi != y.Digi) return x.Digi < y.Digi;
     return std::make_pair(x.From, x.To) < std::make_pair(y.From, y.To);

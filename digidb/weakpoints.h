@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "digidb/network.h"
+#include "digidb/weakpointsets.h"
 
 namespace kestrel {
 
@@ -15,11 +16,11 @@ namespace kestrel {
 // the one holding the first line) keeps the network, and the others are cut
 // off: each of them has lost its route to, or its route from, that part.
 struct WeakPoint {
-  int Digi = 0;      // the lost digipeater; 0 for a link
-  int From = 0;      // a lost link's ends: as listed, or the lower line first
-  int To = 0;        //   when both sides list it
+  int Digi = 0;  // the lost digipeater; 0 for a link
+  int From = 0;  // a lost link's ends: as listed, or the lower line first
+  int To = 0;    //   when both sides list it
   bool BothWays = false;
-  std::vector<int> CutOff;  // in list order, never empty
+  DigiSet CutOff;  // never empty
 };
 
 // Every weak point, most digipeaters cut off first; on a tie digipeaters

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <random>
 #include <regex>
 #include <set>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "digidb/weakpoints.h"
 #include "query_fixture.h"
 #include "test_support.h"
 
@@ -21,7 +24,9 @@ namespace {
 using Links = std::vector<std::set<int>>;  // 1-based: the lines each line lists
 using CutOffs = std::map<std::string, std::vector<std::string>>;
 
-std::string CallOf(int n) { return "DB" + std::to_string(1000 + n).substr(1); }
+std::string CallOf(int n) {
+  return "DB" + std::to_string(1000 + n).substr(1);
+}
 
 std::string NetworkText(const Links& links) {
   std::string text;
@@ -46,7 +51,9 @@ std::vector<std::vector<bool>> Reach(const Links& links, int lost, int cut_a, in
       const int a = todo.back();
       todo.pop_back();
       for (int b : links[a]) {
-        if (b == lost || (a == cut_a && b == cut_b) || (a == cut_b && b == cut_a) || reach[source][b]) continue;
+        if (b == lost || (a == cut_a && b == cut_b) || (a == cut_b && b == cut_a) ||
+            reach[source][b])
+          continue;
         reach[source][b] = true;
         todo.push_back(b);
       }
@@ -130,30 +137,42 @@ std::vector<std::string> Calls(const std::string& json_array) {
   return calls;
 }
 
-// The tool's answer by weak point; `counts` in the order printed.
+// The tool's answer by weak point; `counts` in the order printed. A point
+// that names an earlier one cuts off what that one does except the calls it
+// lists, which that one must cut off; every point's count must be its size.
 CutOffs ToolWeakPoints(const std::string& json, std::vector<std::size_t>& counts) {
   CutOffs found;
-  const std::regex digi("\\{\"digipeater\":\"([^\"]*)\",\"cut_off_count\":([0-9]+),\"cut_off\":(\\[[^\\]]*\\])\\}");
-  const std::regex link(
-      "\\{\"link\":\\{\"from\":\"([^\"]*)\",\"to\":\"([^\"]*)\",\"both_ways\":(true|false)\\},"
-      "\"cut_off_count\":([0-9]+),\"cut_off\":(\\[[^\\]]*\\])\\}");
+  const std::regex point(
+      "\\{(?:\"digipeater\":\"([^\"]*)\"|\"link\":\\{\"from\":\"([^\"]*)\",\"to\":\"([^\"]*)\","
+      "\"both_ways\":(true|false)\\}),\"cut_off_count\":([0-9]+),"
+      "(?:\"cut_off\":(\\[[^\\]]*\\])|\"cut_off_like\":([0-9]+),\"except\":(\\[[^\\]]*\\]))\\}");
+  std::vector<std::vector<std::string>> listed;  // by position in the answer
   std::istringstream lines(json);
   for (std::string line; std::getline(lines, line);) {
     if (!line.empty() && line.back() == ',') line.pop_back();
     std::smatch m;
-    if (std::regex_search(line, m, digi)) {
-      found[m[1]] = Calls(m[3]);
-      counts.push_back(std::stoul(m[2]));
-      EXPECT_EQ(counts.back(), found[m[1]].size()) << line;
-    } else if (std::regex_search(line, m, link)) {
-      const std::string key = LinkKey(m[1], m[2], m[3] == "true");
-      found[key] = Calls(m[5]);
-      counts.push_back(std::stoul(m[4]));
-      EXPECT_EQ(counts.back(), found[key].size()) << line;
-      if (m[3] == "true") {
-        EXPECT_LT(m[1].str(), m[2].str()) << "a two-sided link from its lower line";
-      }
+    if (!std::regex_search(line, m, point)) continue;
+    std::vector<std::string> cut;
+    if (m[6].matched) {
+      cut = Calls(m[6]);
+    } else {
+      const std::size_t like = std::stoul(m[7]);
+      EXPECT_LT(like, listed.size()) << line;
+      if (like >= listed.size()) continue;
+      const std::vector<std::string>& wider = listed[like];
+      const std::vector<std::string> except = Calls(m[8]);
+      EXPECT_TRUE(std::includes(wider.begin(), wider.end(), except.begin(), except.end())) << line;
+      std::set_difference(wider.begin(), wider.end(), except.begin(), except.end(),
+                          std::back_inserter(cut));
     }
+    const std::string key = m[1].matched ? m[1].str() : LinkKey(m[2], m[3], m[4] == "true");
+    if (m[4] == "true") {
+      EXPECT_LT(m[2].str(), m[3].str()) << "a two-sided link from its lower line";
+    }
+    counts.push_back(std::stoul(m[5]));
+    EXPECT_EQ(counts.back(), cut.size()) << line;
+    found[key] = cut;
+    listed.push_back(cut);
   }
   return found;
 }
@@ -231,7 +250,7 @@ Links RandomNetwork(std::mt19937& random, int count) {
 TEST(RouteWeakPointsTest, AgreesWithRemovingEachDigipeaterAndLinkInTurn) {
   std::mt19937 random(1717);
   int weak_points = 0;
-  std::size_t longest_chain = 0;
+  std::size_t longest_chain = 0, named_by_reference = 0;
   for (int trial = 0; trial < 40; ++trial) {
     const int count = std::uniform_int_distribution<int>(2, 60)(random);
     const Links links = RandomNetwork(random, count);
@@ -243,9 +262,13 @@ TEST(RouteWeakPointsTest, AgreesWithRemovingEachDigipeaterAndLinkInTurn) {
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<std::size_t> counts;
     const CutOffs found = ToolWeakPoints(r.out, counts);
+    for (std::size_t at = r.out.find("cut_off_like"); at != std::string::npos;
+         at = r.out.find("cut_off_like", at + 1))
+      ++named_by_reference;
     const CutOffs expected = BruteWeakPoints(links);
     EXPECT_EQ(found, expected) << r.out;
-    EXPECT_TRUE(std::is_sorted(counts.rbegin(), counts.rend())) << "not ranked by the number cut off";
+    EXPECT_TRUE(std::is_sorted(counts.rbegin(), counts.rend()))
+        << "not ranked by the number cut off";
     weak_points += static_cast<int>(expected.size());
 
     const RunResult grouped =
@@ -275,15 +298,64 @@ TEST(RouteWeakPointsTest, AgreesWithRemovingEachDigipeaterAndLinkInTurn) {
   }
   EXPECT_GT(weak_points, 200);  // the random networks have plenty to find
   EXPECT_GE(longest_chain, 5u);
+  EXPECT_GT(named_by_reference, 50u);
+}
+
+// FindWeakPoints itself, on networks from all two-sided to all one-sided
+// links and with rings closed at random, where the root's part is often not
+// the largest and a loss leaves many parts.
+TEST(RouteWeakPointsTest, FindWeakPointsAgreesOnOneSidedAndRingedNetworks) {
+  std::mt19937 random(3232);
+  std::size_t weak_points = 0;
+  for (int trial = 0; trial < 160; ++trial) {
+    const int count = std::uniform_int_distribution<int>(2, 36)(random);
+    const int one_sided_percent = 25 * (trial % 5);
+    Links links(count + 1);
+    std::uniform_int_distribution<int> percent(0, 99), any(1, count);
+    auto link = [&](int a, int b) {
+      if (a == b) return;
+      links[a].insert(b);
+      if (percent(random) >= one_sided_percent) links[b].insert(a);
+    };
+    for (int n = 2; n <= count; ++n) link(n, std::uniform_int_distribution<int>(1, n - 1)(random));
+    for (int k = std::uniform_int_distribution<int>(0, count)(random); k > 0; --k)
+      link(any(random), any(random));
+    auto net = std::make_unique<Network>();
+    net->DigiCount = static_cast<std::int16_t>(count);
+    for (int a = 1; a <= count; ++a) {
+      for (int b : links[a]) {
+        ++net->LinkCount;
+        net->LinkFrom[net->LinkCount] = static_cast<std::int16_t>(a);
+        net->LinkTo[net->LinkCount] = static_cast<std::int16_t>(b);
+        net->LinkCost[net->LinkCount] = 1;
+      }
+    }
+    CutOffs found;
+    std::vector<std::size_t> sizes;
+    for (const WeakPoint& point : FindWeakPoints(*net)) {
+      std::vector<std::string> cut;
+      for (int n : point.CutOff.Members()) cut.push_back(CallOf(n));
+      found[point.Digi != 0 ? CallOf(point.Digi)
+                            : LinkKey(CallOf(point.From), CallOf(point.To), point.BothWays)] = cut;
+      sizes.push_back(point.CutOff.Size());
+    }
+    const CutOffs expected = BruteWeakPoints(links);
+    EXPECT_EQ(found, expected) << NetworkText(links);
+    EXPECT_TRUE(std::is_sorted(sizes.rbegin(), sizes.rend()));
+    weak_points += expected.size();
+  }
+  EXPECT_GT(weak_points, 1000u);
 }
 
 TEST(RouteWeakPointsTest, RankedNamedAndCounted) {
   // H (line 1) is linked both ways to the chain C1-C2-C3 and to seven leaves;
   // T lists H but nothing lists T, so T belongs to no group.
-  std::string network = DigiLine("DB0H", "JO40AA", "DB0C1,DB0L1,DB0L2,DB0L3,DB0L4,DB0L5,DB0L6,DB0L7") +
-                        DigiLine("DB0C1", "JO40AA", "DB0H,DB0C2") + DigiLine("DB0C2", "JO40AA", "DB0C1,DB0C3") +
-                        DigiLine("DB0C3", "JO40AA", "DB0C2");
-  for (int leaf = 1; leaf <= 7; ++leaf) network += DigiLine("DB0L" + std::to_string(leaf), "JO40AA", "DB0H");
+  std::string network =
+      DigiLine("DB0H", "JO40AA", "DB0C1,DB0L1,DB0L2,DB0L3,DB0L4,DB0L5,DB0L6,DB0L7") +
+      DigiLine("DB0C1", "JO40AA", "DB0H,DB0C2") + DigiLine("DB0C2", "JO40AA", "DB0C1,DB0C3") +
+      DigiLine("DB0C3", "JO40AA", "DB0C2");
+  for (int leaf = 1; leaf <= 7; ++leaf)
+    network += DigiLine("DB0L" + std::to_string(leaf), "JO40AA", "DB0H");
   network += DigiLine("DB0T", "JO40AA", "DB0H");
   TempDir dir;
   ASSERT_TRUE(WriteFileBytes(dir.File("digimap.dat"), network));
@@ -325,7 +397,8 @@ TEST(RouteWeakPointsTest, RankedNamedAndCounted) {
 
   // In a ring of one-sided links every loss leaves a one-way chain of single
   // digipeaters; the first line's part is kept.
-  const std::string ring = DigiLine("DB0R1", "JO40AA", "DB0R2") + DigiLine("DB0R2", "JO40AA", "DB0R3") +
+  const std::string ring = DigiLine("DB0R1", "JO40AA", "DB0R2") +
+                           DigiLine("DB0R2", "JO40AA", "DB0R3") +
                            DigiLine("DB0R3", "JO40AA", "DB0R1");
   ASSERT_TRUE(WriteFileBytes(dir.File("digimap.dat"), ring));
   const RunResult ring_run = RunProgram(KESTREL_ROUTE_EXE, {"--weak-points", "--all"}, dir.Path());

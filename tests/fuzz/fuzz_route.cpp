@@ -41,7 +41,8 @@ void CheckRoute(const Network& net, const PlannedRoute& route, int from, int to,
     const int n = route.Hops[i].Digi;
     FUZZ_CHECK(Linked(net, route.Hops[i - 1].Digi, n));
     FUZZ_CHECK(n == to || !out.Digis[n]);
-    FUZZ_CHECK(route.Hops[i].Km >= 0 && route.Hops[i].BearingDeg >= 0 && route.Hops[i].BearingDeg < 360);
+    FUZZ_CHECK(route.Hops[i].Km >= 0 && route.Hops[i].BearingDeg >= 0 &&
+               route.Hops[i].BearingDeg < 360);
   }
 }
 
@@ -85,9 +86,10 @@ void PlanOnTheList(const Network& net, const std::vector<std::string>& typed) {
   }
   const std::vector<WeakPoint> points = FindWeakPoints(net);
   for (std::size_t i = 0; i < points.size(); ++i) {
-    FUZZ_CHECK(!points[i].CutOff.empty());
-    FUZZ_CHECK(std::is_sorted(points[i].CutOff.begin(), points[i].CutOff.end()));
-    FUZZ_CHECK(i == 0 || points[i - 1].CutOff.size() >= points[i].CutOff.size());
+    const std::vector<int> cut = points[i].CutOff.Members();
+    FUZZ_CHECK(!cut.empty() && cut.size() == points[i].CutOff.Size());
+    FUZZ_CHECK(cut.front() >= 1 && cut.back() <= net.DigiCount);
+    FUZZ_CHECK(i == 0 || points[i - 1].CutOff.Size() >= points[i].CutOff.Size());
   }
   std::vector<int> chained(points.size(), 0);
   for (const WeakChain& chain : ChainWeakPoints(points)) {
@@ -102,7 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string input(reinterpret_cast<const char*>(data), size);
   const std::size_t end_of_calls = input.find('\n');
   const std::string calls_line = input.substr(0, end_of_calls);
-  const std::string list = end_of_calls == std::string::npos ? std::string() : input.substr(end_of_calls + 1);
+  const std::string list =
+      end_of_calls == std::string::npos ? std::string() : input.substr(end_of_calls + 1);
   std::vector<std::string> typed;
   std::istringstream words(calls_line);
   for (std::string word; words >> word && typed.size() < 8;) typed.push_back(word);

@@ -79,7 +79,7 @@ std::string LossObject(const Network& net, const WeakPoint& point) {
                                : "{\"link\":{\"from\":" + Call(net, point.From) +
                                      ",\"to\":" + Call(net, point.To) +
                                      ",\"both_ways\":" + (point.BothWays ? "true" : "false") + "}";
-  return loss + ",\"cut_off_count\":" + std::to_string(point.CutOff.size());
+  return loss + ",\"cut_off_count\":" + std::to_string(point.CutOff.Size());
 }
 
 }  // namespace
@@ -89,7 +89,8 @@ std::string RouteJson(const Network& net, const RouteAnswer& answer,
   std::string out = "{\"from\":" + Call(net, answer.From) + ",\"to\":" + Call(net, answer.To) +
                     ",\"avoid\":" + CallArray(net, answer.Avoided) + ",\"route\":";
   out += answer.Route.Found() ? RouteObject(net, answer.Route, lines) : "null";
-  out += ",\n\"alternatives_asked\":" + std::to_string(answer.AlternativesAsked) + ",\"alternatives\":[";
+  out += ",\n\"alternatives_asked\":" + std::to_string(answer.AlternativesAsked) +
+         ",\"alternatives\":[";
   for (std::size_t i = 0; i < answer.Alternatives.size(); ++i) {
     out += (i == 0 ? "\n" : ",\n") + RouteObject(net, answer.Alternatives[i], lines);
   }
@@ -133,11 +134,21 @@ std::string ReachJson(const Network& net, int from, const std::vector<int>& avoi
 std::string WeakPointsJson(const Network& net, const std::vector<WeakPoint>& points,
                            bool each_point) {
   if (each_point) {
+    // A point that cuts off most of what an earlier one does names that one
+    // and the rest instead: the output grows with the points, not with the
+    // sum of what they cut off.
+    const std::vector<int> wider = NearestSupersets(points);
     std::string out = "{\"weak_points\":[";
     for (std::size_t i = 0; i < points.size(); ++i) {
-      const WeakPoint& point = points[i];
-      out += (i == 0 ? "\n" : ",\n") + LossObject(net, point) +
-             ",\"cut_off\":" + CallArray(net, point.CutOff) + "}";
+      const DigiSet& own = points[i].CutOff;
+      out += (i == 0 ? "\n" : ",\n") + LossObject(net, points[i]);
+      const int like = wider[i];
+      if (like >= 0 && points[like].CutOff.Size() - own.Size() < own.Size()) {
+        out += ",\"cut_off_like\":" + std::to_string(like) +
+               ",\"except\":" + CallArray(net, points[like].CutOff.Without(own)) + "}";
+      } else {
+        out += ",\"cut_off\":" + CallArray(net, own.Members()) + "}";
+      }
     }
     return out + "]}\n";
   }
@@ -146,8 +157,8 @@ std::string WeakPointsJson(const Network& net, const std::vector<WeakPoint>& poi
   for (std::size_t i = 0; i < chains.size(); ++i) {
     const WeakPoint& first = points[chains[i].Points.front()];
     out += std::string(i == 0 ? "\n" : ",\n") +
-           "{\"cut_off_count\":" + std::to_string(first.CutOff.size()) +
-           ",\"cut_off\":" + CallArray(net, first.CutOff) + ",\"chain\":[";
+           "{\"cut_off_count\":" + std::to_string(first.CutOff.Size()) +
+           ",\"cut_off\":" + CallArray(net, first.CutOff.Members()) + ",\"chain\":[";
     for (std::size_t k = 0; k < chains[i].Points.size(); ++k) {
       out += (k == 0 ? "" : ",") + LossObject(net, points[chains[i].Points[k]]) + "}";
     }

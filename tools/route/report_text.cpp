@@ -60,7 +60,9 @@ std::string LimitReason(const Network& net, const RouteAnswer& answer) {
          Listed(net, limit.Digis, "or");
 }
 
-std::string Hops(int count) { return std::to_string(count) + (count == 1 ? " hop" : " hops"); }
+std::string Hops(int count) {
+  return std::to_string(count) + (count == 1 ? " hop" : " hops");
+}
 
 std::string RouteTable(const Network& net, const PlannedRoute& route,
                        const std::vector<std::string>& lines) {
@@ -116,11 +118,15 @@ std::string ChainName(const Network& net, const std::vector<WeakPoint>& points,
   return text;
 }
 
-std::string CutOffNames(const Network& net, const std::vector<int>& cut_off) {
+std::string CutOffNames(const Network& net, const DigiSet& cut_off) {
   std::string text;
-  for (std::size_t i = 0; i < cut_off.size() && i < NamedCutOff; ++i)
-    text += (i == 0 ? "" : ", ") + ShownCall(net, cut_off[i]);
-  if (cut_off.size() > NamedCutOff) text += " and " + std::to_string(cut_off.size() - NamedCutOff) + " more";
+  std::size_t named = 0;
+  cut_off.ForEach([&](int n) {
+    text += (named == 0 ? "" : ", ") + ShownCall(net, n);
+    return ++named < NamedCutOff;
+  });
+  if (cut_off.Size() > NamedCutOff)
+    text += " and " + std::to_string(cut_off.Size() - NamedCutOff) + " more";
   return text;
 }
 
@@ -185,7 +191,7 @@ std::string WeakPointsText(const Network& net, const std::vector<WeakPoint>& poi
     TextTable table({true, false, false});
     table.AddRow({"Cut off", "Loss", "Digipeaters cut off"});
     for (const WeakPoint& point : points) {
-      table.AddRow({std::to_string(point.CutOff.size()), LossName(net, point),
+      table.AddRow({std::to_string(point.CutOff.Size()), LossName(net, point),
                     CutOffNames(net, point.CutOff)});
     }
     return out + "\n" + table.Text();
@@ -196,7 +202,7 @@ std::string WeakPointsText(const Network& net, const std::vector<WeakPoint>& poi
   table.AddRow({"Cut off", "Digipeaters cut off", "Chain"});
   for (const WeakChain& chain : chains) {
     const WeakPoint& first = points[chain.Points.front()];
-    const std::size_t most = first.CutOff.size(), least = points[chain.Points.back()].CutOff.size();
+    const std::size_t most = first.CutOff.Size(), least = points[chain.Points.back()].CutOff.Size();
     table.AddRow(
         {least == most ? std::to_string(most) : std::to_string(least) + "-" + std::to_string(most),
          CutOffNames(net, first.CutOff), ChainName(net, points, chain)});
