@@ -1,8 +1,8 @@
 // What kestrel-route computes on the maximum list, each beside a plain
 // breadth-first search of the same link table: the longest fewest-hop route
 // with its distances, five alternatives to it, the reach of its source, and
-// the weak points, also on chains of 100 and 1000; and loading the tables, which every command does
-// first.
+// the weak points, also on chains of 100 and 1000; and loading the tables,
+// which every command does first.
 #include <memory>
 
 #include "bench_support.h"
