@@ -29,9 +29,15 @@ std::vector<int> ImmediateDominators(const FlowGraph& successors, int root) {
     path.pop_back();
   }
 
-  std::vector<std::vector<int>> predecessors(size);
+  // Predecessors of node x: from[first[x]] to from[first[x + 1] - 1].
+  std::vector<int> first(size + 1, 0);
   for (int node : postorder) {
-    for (int child : successors[node]) predecessors[child].push_back(node);
+    for (int child : successors[node]) ++first[child + 1];
+  }
+  for (std::size_t x = 0; x < size; ++x) first[x + 1] += first[x];
+  std::vector<int> from(first[size]), fill(first.begin(), first.end() - 1);
+  for (int node : postorder) {
+    for (int child : successors[node]) from[fill[child]++] = node;
   }
   std::vector<int> idom(size, -1);
   idom[root] = root;
@@ -48,7 +54,8 @@ std::vector<int> ImmediateDominators(const FlowGraph& successors, int root) {
       const int node = *it;
       if (node == root) continue;
       int candidate = -1;
-      for (int p : predecessors[node]) {
+      for (int k = first[node]; k < first[node + 1]; ++k) {
+        const int p = from[k];
         if (idom[p] < 0) continue;
         candidate = candidate < 0 ? p : intersect(p, candidate);
       }

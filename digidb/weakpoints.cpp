@@ -17,13 +17,18 @@ namespace {
 
 using Adjacency = std::vector<std::vector<int>>;
 
-// The distinct links of the table between two different digipeaters.
+// The distinct links of the table between two different digipeaters, each
+// digipeater's ascending.
 Adjacency ListedLinks(const Network& net) {
-  std::set<std::pair<int, int>> pairs;
+  std::vector<std::pair<int, int>> pairs;
+  pairs.reserve(net.LinkCount);
   for (int k = 1; k <= net.LinkCount; ++k) {
     const int a = net.LinkFrom[k], b = net.LinkTo[k];
-    if (a != b && a >= 1 && a <= net.DigiCount && b >= 1 && b <= net.DigiCount) pairs.emplace(a, b);
+    if (a != b && a >= 1 && a <= net.DigiCount && b >= 1 && b <= net.DigiCount)
+      pairs.emplace_back(a, b);
   }
+  std::sort(pairs.begin(), pairs.end());
+  pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
   Adjacency out(net.DigiCount + 1);
   for (const auto& [a, b] : pairs) out[a].push_back(b);
   return out;
