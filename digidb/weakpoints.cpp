@@ -6,6 +6,8 @@
 #include "digidb/weakpoints.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <initializer_list>
 #include <set>
 #include <utility>
 
@@ -259,10 +261,9 @@ class DominatorTree {
   std::vector<std::uint64_t> below_;
 };
 
-// A digipeater (position) from which the dominator tree from `tree`'s root
-// has no subtree with more than half of the group's digipeaters below the
-// last digipeater passed: found by walking down from the root into the one
-// heavy subtree while there is one. Seen from it, most losses leave the
+// The digipeater (position) where a walk down the dominator tree from its
+// root, always into the one subtree holding more than half of the group's
+// digipeaters, last passes a digipeater. Seen from it, most losses leave the
 // root's part the largest.
 int CentralPosition(const DominatorTree& tree, const FlowGraph& graph, int root, int size) {
   const std::vector<int> weight = tree.Weights();
