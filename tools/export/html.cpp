@@ -45,6 +45,26 @@ constexpr const char* Head =
     "script-src 'unsafe-inline'; style-src 'unsafe-inline'; img-src data:\">\n"
     "<link rel=\"icon\" href=\"data:,\">\n";
 
+// Leaflet's notice, which its licence asks every copy to carry.
+constexpr const char* LeafletNotice =
+    "/* Leaflet, a JavaScript library for interactive maps. https://leafletjs.com\n"
+    " * Copyright (c) 2010-2019 Vladimir Agafonkin, (c) 2010-2011 CloudMade. BSD-2-Clause:\n"
+    " * Redistribution and use in source and binary forms, with or without modification, are\n"
+    " * permitted provided that the following conditions are met: 1. Redistributions of source\n"
+    " * code must retain the above copyright notice, this list of conditions and the following\n"
+    " * disclaimer. 2. Redistributions in binary form must reproduce the above copyright notice,\n"
+    " * this list of conditions and the following disclaimer in the documentation and/or other\n"
+    " * materials provided with the distribution. THIS SOFTWARE IS PROVIDED BY THE COPYRIGHT\n"
+    " * HOLDERS AND CONTRIBUTORS \"AS IS\" AND ANY EXPRESS OR IMPLIED WARRANTIES, INCLUDING, BUT\n"
+    " * NOT LIMITED TO, THE IMPLIED WARRANTIES OF MERCHANTABILITY AND FITNESS FOR A PARTICULAR\n"
+    " * PURPOSE ARE DISCLAIMED. IN NO EVENT SHALL THE COPYRIGHT HOLDER OR CONTRIBUTORS BE LIABLE\n"
+    " * FOR ANY DIRECT, INDIRECT, INCIDENTAL, SPECIAL, EXEMPLARY, OR CONSEQUENTIAL DAMAGES\n"
+    " * (INCLUDING, BUT NOT LIMITED TO, PROCUREMENT OF SUBSTITUTE GOODS OR SERVICES; LOSS OF USE,\n"
+    " * DATA, OR PROFITS; OR BUSINESS INTERRUPTION) HOWEVER CAUSED AND ON ANY THEORY OF\n"
+    " * LIABILITY, WHETHER IN CONTRACT, STRICT LIABILITY, OR TORT (INCLUDING NEGLIGENCE OR\n"
+    " * OTHERWISE) ARISING IN ANY WAY OUT OF THE USE OF THIS SOFTWARE, EVEN IF ADVISED OF THE\n"
+    " * POSSIBILITY OF SUCH DAMAGE. */\n";
+
 }  // namespace
 
 std::string JsonForScriptElement(const std::string& json) {
@@ -77,7 +97,7 @@ std::string NetworkHtml(const Network& net, const std::vector<std::string>& line
          WithoutUrls(LeafletStyle()) + "\n</style>\n<style>\n" + std::string(PageStyle()) +
          "</style>\n</head>\n<body>\n" + std::string(PageBody()) +
          "<script type=\"application/json\" id=\"kestrel-data\">\n" + JsonForScriptElement(data) +
-         "\n</script>\n<script>\n" + WithoutSourceMap(LeafletScript()) + "\n</script>\n<script>\n" +
+         "\n</script>\n<script>\n" + LeafletNotice + WithoutSourceMap(LeafletScript()) + "\n</script>\n<script>\n" +
          std::string(PageScript()) + "</script>\n</body>\n</html>\n";
 }
 
