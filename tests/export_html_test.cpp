@@ -22,7 +22,9 @@ TEST(ExportHtmlJson, EscapesWhatCouldEndTheScriptElement) {
   } cases[] = {
       {"\"</script>\"", "\"\\u003c/script\\u003e\""},
       {"\"<!-- & -->\"", "\"\\u003c!-- \\u0026 --\\u003e\""},
-      {"\"a\xE2\x80\xA8" "b\xE2\x80\xA9\"", "\"a\\u2028b\\u2029\""},
+      {"\"a\xE2\x80\xA8"
+       "b\xE2\x80\xA9\"",
+       "\"a\\u2028b\\u2029\""},
       {"\"\xE2\x80\xA7 \xC3\xBC\"", "\"\xE2\x80\xA7 \xC3\xBC\""},  // others as they are
       {"[1,{\"a\":\"\\\"\"}]", "[1,{\"a\":\"\\\"\"}]"},
   };
@@ -31,7 +33,8 @@ TEST(ExportHtmlJson, EscapesWhatCouldEndTheScriptElement) {
 
 std::size_t Count(const std::string& text, const std::string& part) {
   std::size_t count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+    ++count;
   return count;
 }
 
@@ -78,7 +81,8 @@ TEST_F(ExportHtmlTest, RefusesABadOutput) {
     std::vector<std::string> args;
     const char* err;
   } cases[] = {
-      {{"--html", "-o", "no-such-folder/page.html"}, "no-such-folder/page.html cannot be written: "},
+      {{"--html", "-o", "no-such-folder/page.html"},
+       "no-such-folder/page.html cannot be written: "},
       {{"--html", "-o", "a.html", "-o", "b.html"}, "-o is given twice"},
       {{"--html", "--kml"}, "--html and --kml exclude each other"},
       {{"--html", "--links"}, "--links is for GeoJSON, not for --html"},

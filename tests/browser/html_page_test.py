@@ -6,7 +6,8 @@ keyboard, and the screenshots and print of the README.
 
 usage: html_page_test.py EXPORT ROUTE MAKE_MAX SAMPLE WORK_DIR [DOCS_DIR]
 Chromium, chromedriver and selenium missing is a failure, not a skip. With
-KESTREL_UPDATE_IMAGES=1 the screenshots are also written to DOCS_DIR.
+KESTREL_UPDATE_IMAGES=1 the screenshots and the sample's page are written to
+DOCS_DIR; without it the page there must equal the one this build writes.
 """
 
 import json
@@ -312,6 +313,12 @@ def main():
     if DOCS and os.environ.get("KESTREL_UPDATE_IMAGES") == "1":
         for name in ["kestrel-export-html.png", "kestrel-export-html-phone.png"]:
             shutil.copy(os.path.join(WORK, name), os.path.join(DOCS, name))
+        shutil.copy(os.path.join(WORK, "sample.html"), os.path.join(DOCS, "kestrel-export-sample.html"))
+    elif DOCS:
+        with open(os.path.join(WORK, "sample.html"), "rb") as fresh, \
+                open(os.path.join(DOCS, "kestrel-export-sample.html"), "rb") as committed:
+            check(fresh.read() == committed.read(), "docs/kestrel-export-sample.html is the sample's page of "
+                  "this build (KESTREL_UPDATE_IMAGES=1 writes it again)")
     print("%d failures" % len(failures))
     return 1 if failures else 0
 

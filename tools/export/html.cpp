@@ -93,12 +93,12 @@ std::string NetworkHtml(const Network& net, const std::vector<std::string>& line
                         const std::string& name, const std::string& date) {
   const std::string data = "{\"network\":" + PageNetworkJson(net, lines, name, date) +
                            ",\n\"geography\":" + PageGeographyJson(net) + "}";
-  return std::string(Head) + "<title>KESTREL</title>\n<style>\n" +
-         WithoutUrls(LeafletStyle()) + "\n</style>\n<style>\n" + std::string(PageStyle()) +
-         "</style>\n</head>\n<body>\n" + std::string(PageBody()) +
-         "<script type=\"application/json\" id=\"kestrel-data\">\n" + JsonForScriptElement(data) +
-         "\n</script>\n<script>\n" + LeafletNotice + WithoutSourceMap(LeafletScript()) + "\n</script>\n<script>\n" +
-         std::string(PageScript()) + "</script>\n</body>\n</html>\n";
+  return std::string(Head) + "<title>KESTREL</title>\n<style>\n" + WithoutUrls(LeafletStyle()) +
+         "\n</style>\n<style>\n" + std::string(PageStyle()) + "</style>\n</head>\n<body>\n" +
+         std::string(PageBody()) + "<script type=\"application/json\" id=\"kestrel-data\">\n" +
+         JsonForScriptElement(data) + "\n</script>\n<script>\n" + LeafletNotice +
+         WithoutSourceMap(LeafletScript()) + "\n</script>\n<script>\n" + std::string(PageScript()) +
+         "</script>\n</body>\n</html>\n";
 }
 
 }  // namespace kestrel

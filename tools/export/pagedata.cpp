@@ -43,9 +43,8 @@ std::string Utf8JsonText(const std::string& text) {
 
 std::string DigiArray(const Network& net, int n, const std::string& line) {
   const Digipeater& d = net.Digis[n];
-  const std::string position = IsLocated(net, n)
-                                   ? ExactNumber(d.Lon) + "," + ExactNumber(d.Lat)
-                                   : std::string("null,null");
+  const std::string position =
+      IsLocated(net, n) ? ExactNumber(d.Lon) + "," + ExactNumber(d.Lat) : std::string("null,null");
   return "[" + JsonText(d.Call) + "," + JsonText(TrimTrailingBlanks(d.Locator)) + "," +
          JsonText(Trimmed(d.Kind)) + "," + std::to_string(static_cast<int>(ClassOfKind(d.Kind))) +
          "," + JsonText(Trimmed(d.Frequency)) + "," + JsonText(BandOf(d.Frequency).Name) + "," +
@@ -71,8 +70,7 @@ std::string Classes() {
     char colour[8];
     std::snprintf(colour, sizeof colour, "#%02x%02x%02x", style.R, style.G, style.B);
     out += std::string(c == 0 ? "" : ",") + "[" +
-           JsonText(std::string(KindClassName(static_cast<KindClass>(c)))) + ",\"" + colour +
-           "\"]";
+           JsonText(std::string(KindClassName(static_cast<KindClass>(c)))) + ",\"" + colour + "\"]";
   }
   return "[" + out + "]";
 }
@@ -87,7 +85,8 @@ std::string UpperHalfOfCodePage() {
 
 std::string PageNetworkJson(const Network& net, const std::vector<std::string>& lines,
                             const std::string& name, const std::string& date) {
-  std::string out = "{\"name\":" + Utf8JsonText(name) + ",\"date\":" + Utf8JsonText(date) + ",\n\"digis\":[";
+  std::string out =
+      "{\"name\":" + Utf8JsonText(name) + ",\"date\":" + Utf8JsonText(date) + ",\n\"digis\":[";
   for (int n = 1; n <= net.DigiCount; ++n)
     out += (n == 1 ? "\n" : ",\n") + DigiArray(net, n, lines[n]);
   out += "],\n\"links\":[";

@@ -2,18 +2,20 @@
 // needs no file at run time (paths given by tools/export/CMakeLists.txt).
 #include "tools/export/pagefiles.h"
 
-#define KESTREL_EMBED(name, path)  \
-  __asm__(".section .rodata\n"     \
-          ".global " #name "_data\n" \
-          ".global " #name "_end\n"  \
-          ".balign 16\n" #name       \
-          "_data:\n"                 \
-          ".incbin \"" path          \
-          "\"\n" #name               \
-          "_end:\n"                  \
-          ".byte 0\n"                \
-          ".previous\n");            \
-  extern "C" const char name##_data[];  \
+#define KESTREL_EMBED(name, path)      \
+  __asm__(                             \
+      ".section .rodata\n"             \
+      ".global " #name                 \
+      "_data\n"                        \
+      ".global " #name                 \
+      "_end\n"                         \
+      ".balign 16\n" #name             \
+      "_data:\n"                       \
+      ".incbin \"" path "\"\n" #name   \
+      "_end:\n"                        \
+      ".byte 0\n"                      \
+      ".previous\n");                  \
+  extern "C" const char name##_data[]; \
   extern "C" const char name##_end[];
 
 KESTREL_EMBED(kestrel_leaflet_js, KESTREL_LEAFLET_JS)

@@ -118,8 +118,8 @@ std::string Degrees(double value) {
 std::string PageGeographyJson(const Network& net) {
   const EarthBox box = AreaOf(net);
   const EarthScale& scale = EarthScaleFor(box);
-  const double step = &scale == &EarthScales().front() && EarthScales().size() > 1 ? FineStepDeg
-                                                                                 : CoarseStepDeg;
+  const double step =
+      &scale == &EarthScales().front() && EarthScales().size() > 1 ? FineStepDeg : CoarseStepDeg;
   const LineWriter writer(box, step);
   char step_text[32];
   std::snprintf(step_text, sizeof step_text, "%g", step);

@@ -58,11 +58,12 @@ const std::string Help =
     "Exit status: 0 written, 2 a bad option, a list that cannot be read or an\n"
     "OUT that cannot be written.\n";
 
-const CommandText ExportCommand{Tool,
-                                "usage: kestrel-export [--links | --kml | --csv | --edges-csv | --html]\n"
-                                "                      [-o OUT] [FILE | --file FILE]\n"
-                                "       kestrel-export --help | --version\n",
-                                Help.c_str()};
+const CommandText ExportCommand{
+    Tool,
+    "usage: kestrel-export [--links | --kml | --csv | --edges-csv | --html]\n"
+    "                      [-o OUT] [FILE | --file FILE]\n"
+    "       kestrel-export --help | --version\n",
+    Help.c_str()};
 
 enum class Format { GeoJson, Kml, Csv, EdgesCsv, Html };
 
@@ -75,8 +76,8 @@ struct Options {
 };
 
 Format FormatOf(std::string_view option) {
-  return option == "--kml"   ? Format::Kml
-         : option == "--csv" ? Format::Csv
+  return option == "--kml"    ? Format::Kml
+         : option == "--csv"  ? Format::Csv
          : option == "--html" ? Format::Html
                               : Format::EdgesCsv;
 }
@@ -172,7 +173,8 @@ ToolRun RunExportTool(const std::vector<std::string>& args) {
     run.Out.clear();
     if (code != 0) {
       run.Status = BadRequest;
-      run.Err += std::string(Tool) + ": " + *o.output + " cannot be written: " + NewFileReason(code) + "\n";
+      run.Err += std::string(Tool) + ": " + *o.output +
+                 " cannot be written: " + NewFileReason(code) + "\n";
     }
   }
   return run;
