@@ -334,6 +334,8 @@ def check_hostile():
     ]
     for old, new in hostile:
         text = text.replace(old, new, 1)
+    # A locator that is no place on the earth: no marker, but hops measured as kestrel-route does.
+    text = text.replace(b"DB0SCH  JO44SM", b"DB0SCH  ZZ99ZZ", 1)
     listfile = os.path.join(WORK, "hostile.dat")
     with open(listfile, "wb") as f:
         f.write(text)
@@ -352,6 +354,9 @@ def check_hostile():
             check(shown == description, "%s's description shows as written: %r" % (call, shown))
         check(driver.execute_script("return document.querySelectorAll('script').length") == 3,
               "the page holds its three script elements and no more")
+        check(driver.execute_script("return document.querySelector('[data-call=\"DB0SCH\"]')") is None,
+              "a digipeater without a place on the earth has no marker")
+        check_hop_table(driver, listfile, "DB0FLE", "DB0KIE", [])
     finally:
         driver.quit()
 

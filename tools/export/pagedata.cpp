@@ -1,6 +1,7 @@
 // The network's JSON for the web page.
 #include "tools/export/pagedata.h"
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -15,8 +16,10 @@ namespace kestrel {
 
 namespace {
 
-// Enough digits that the page reads back the very double the route measures with.
+// Enough digits that the page reads back the very double the route measures
+// with; null for what JSON has no number for.
 std::string ExactNumber(long double value) {
+  if (!std::isfinite(static_cast<double>(value))) return "null";
   char text[40];
   std::snprintf(text, sizeof text, "%.17g", static_cast<double>(value));
   return text;
@@ -44,7 +47,7 @@ std::string Utf8JsonText(const std::string& text) {
 std::string DigiArray(const Network& net, int n, const std::string& line) {
   const Digipeater& d = net.Digis[n];
   const std::string position =
-      IsLocated(net, n) ? ExactNumber(d.Lon) + "," + ExactNumber(d.Lat) : std::string("null,null");
+      ExactNumber(d.Lon) + "," + ExactNumber(d.Lat) + "," + (IsLocated(net, n) ? "1" : "0");
   return "[" + JsonText(d.Call) + "," + JsonText(TrimTrailingBlanks(d.Locator)) + "," +
          JsonText(Trimmed(d.Kind)) + "," + std::to_string(static_cast<int>(ClassOfKind(d.Kind))) +
          "," + JsonText(Trimmed(d.Frequency)) + "," + JsonText(BandOf(d.Frequency).Name) + "," +

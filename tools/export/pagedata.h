@@ -11,7 +11,9 @@ namespace kestrel {
 // The list's `name` (UTF-8) and `date` (YYYY-MM-DD); then "digis", one array per
 // digipeater in list order: call as read (7 columns, blanks kept), locator,
 // kind code, class index (KindClass), frequency, band name, description,
-// longitude, latitude (null, null without a position); "links": the link
+// longitude, latitude, 1 when that is a position on the earth (else 0, and
+// the digipeater has no marker, though a route measures hops to it as
+// kestrel-route does); "links": the link
 // table as from, to, cost triples in its order, digipeater numbers 1-based;
 // "pairs": from, to, both ways (1 or 0) per pair of linked digipeaters;
 // "bands": band names from the lowest; "classes": name and colour per class;

@@ -16,7 +16,8 @@
   net.digis.forEach(function (d, i) {
     digis.push({
       number: i + 1, field: d[0], call: d[0].replace(/ +$/, ''), locator: d[1], kind: d[2],
-      classIndex: d[3], frequency: d[4], band: d[5], description: d[6], lon: d[7], lat: d[8]
+      classIndex: d[3], frequency: d[4], band: d[5], description: d[6], lon: d[7], lat: d[8],
+      located: d[9] === 1
     });
   });
   var digiCount = digis.length - 1;
@@ -42,7 +43,7 @@
   }
 
   function isDigi(n) { return n >= 1 && n <= digiCount; }
-  function isLocated(d) { return d.lon !== null && d.lat !== null; }
+  function isLocated(d) { return d.located; }
 
   // ---- Typed calls, matched byte by byte in code page 437 as the list tools match them.
 
@@ -319,7 +320,7 @@
     return svg;
   }
   function callButton(n) {
-    var b = element('button', { type: 'button', 'class': 'call', 'data-call': digis[n].call }, digis[n].call);
+    var b = element('button', { type: 'button', 'class': 'call' }, digis[n].call);
     b.addEventListener('click', function () { showDigi(n); });
     return b;
   }
