@@ -357,6 +357,13 @@ def check_hostile():
         check(driver.execute_script("return document.querySelector('[data-call=\"DB0SCH\"]')") is None,
               "a digipeater without a place on the earth has no marker")
         check_hop_table(driver, listfile, "DB0FLE", "DB0KIE", [])
+
+        # An empty file: one blank line, the map's one digipeater, at the South Pole.
+        empty = os.path.join(WORK, "empty.dat")
+        open(empty, "wb").close()
+        open_page(driver, write_page(empty, os.path.join(WORK, "empty.html")))
+        errors = script_errors(driver)
+        check(errors == [], "the page of an empty list has no script error (%s)" % errors)
     finally:
         driver.quit()
 

@@ -14,7 +14,8 @@ namespace kestrel {
 
 namespace {
 
-// Land and water around the outermost digipeaters, in degrees of latitude
+// Land and water around the outermost digipeaters (latitudes taken within
+// 85 degrees, as far as the page's map reaches), in degrees of latitude
 // (longitude: the same distance on the ground at the area's middle latitude).
 constexpr double MarginDeg = 3.0;
 // The point steps: finer than the points of either scale are stored (1:10m
@@ -25,11 +26,11 @@ constexpr double FineStepDeg = 0.001;
 constexpr double CoarseStepDeg = 0.01;
 
 EarthBox AreaOf(const Network& net) {
-  EarthBox box{180, -180, 90, -90};
+  EarthBox box{180, -180, 85, -85};
   for (int n = 1; n <= net.DigiCount; ++n) {
     if (!IsLocated(net, n)) continue;
     const double lon = static_cast<double>(net.Digis[n].Lon);
-    const double lat = static_cast<double>(net.Digis[n].Lat);
+    const double lat = std::clamp(static_cast<double>(net.Digis[n].Lat), -85.0, 85.0);
     box = {std::min(box.LonMin, lon), std::max(box.LonMax, lon), std::min(box.LatMin, lat),
            std::max(box.LatMax, lat)};
   }

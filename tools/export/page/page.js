@@ -344,7 +344,7 @@
 
   // ---- The map.
 
-  var map = L.map('map', { zoomSnap: 0.25, preferCanvas: true, worldCopyJump: false });
+  var map = L.map('map', { zoomSnap: 0.25, preferCanvas: true, minZoom: 1, maxZoom: 14 });
   map.attributionControl.setPrefix('Leaflet (BSD-2-Clause)');
   map.attributionControl.addAttribution('Natural Earth ' + geo.scale);
   L.control.scale({ imperial: false }).addTo(map);
