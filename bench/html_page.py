@@ -8,7 +8,7 @@ usage: bench/html_page.py EXPORT ROUTE MAKE_MAX [--loads N] [--calls N]
 
 Reports the page's size; over --loads fresh loads from file:// the median
 time from the start of the navigation until the page's script has put every
-marker on the map (kestrel.readyMs) and until the first paint; and over
+marker on the map (kestrel.readyMs; the next frame shows them); and over
 --calls calls the median time of kestrel.route for the longest route of the
 list (found with kestrel-route --reach from the end of the longest route of
 the first digipeater). Goals: under 3 MB, ready within 1 s, a route in
@@ -62,16 +62,11 @@ def main():
     options.add_argument("--window-size=1280,800")
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     try:
-        ready, painted = [], []
+        ready = []
         for _ in range(a.loads):
             driver.get("about:blank")
             driver.get("file://" + page)
             ready.append(driver.execute_script("return kestrel.readyMs"))
-            painted.append(driver.execute_async_script("""
-                var done = arguments[0];
-                requestAnimationFrame(function () { setTimeout(function () {
-                  var p = performance.getEntriesByName('first-paint')[0];
-                  done(p ? p.startTime : null); }, 0); });"""))
         times = driver.execute_script("""
             var times = [], route;
             for (var i = 0; i < arguments[2]; ++i) {
@@ -86,9 +81,6 @@ def main():
     print("page of the maximum list: %d bytes (%.2f MB)" % (size, size / 1e6))
     print("ready, markers on the map: median %.0f ms of %d loads (min %.0f, max %.0f)"
           % (statistics.median(ready), len(ready), min(ready), max(ready)))
-    painted = [p for p in painted if p is not None]
-    if painted:
-        print("first paint: median %.0f ms" % statistics.median(painted))
     route_times, route_hops = times
     print("kestrel.route %s -> %s (%d hops; kestrel-route: %d): median %.2f ms of %d calls"
           % (one_end, other_end, route_hops, hops, statistics.median(route_times), len(route_times)))
