@@ -53,7 +53,11 @@ TEST_F(ExportHtmlTest, ListTextNeverEndsTheDataElementAndStylesNameNoUrl) {
   EXPECT_EQ(Count(r.out, "<script"), 3u);  // the data, Leaflet, the page's script
   EXPECT_EQ(Count(r.out, "</script"), 3u);
   EXPECT_EQ(Count(r.out, "</SCRIPT"), 0u);
-  EXPECT_EQ(Count(r.out, "<!--"), 0u);
+  const std::size_t data = r.out.find("id=\"kestrel-data\">");
+  ASSERT_NE(data, std::string::npos);
+  const std::string json = r.out.substr(data + 18, r.out.find("</script>", data) - data - 18);
+  EXPECT_EQ(Count(json, "<"), 0u);
+  EXPECT_EQ(Count(json, ">"), 0u);
   const std::size_t styles_end = r.out.find("</head>");
   ASSERT_NE(styles_end, std::string::npos);
   EXPECT_EQ(Count(r.out.substr(0, styles_end), "url("), 0u);
