@@ -16,6 +16,7 @@ packages=(
   xvfb xauth xdotool imagemagick x11-apps x11-xkb-utils xkb-data openbox
   groff man-db desktop-file-utils appstream dpkg-dev lintian librsvg2-bin
   tshark
+  libjs-leaflet chromium chromium-driver python3-selenium
 )
 
 install_packages() {

@@ -333,8 +333,8 @@ TEST_F(ImportTest, HelpVersionAndWrongCommandLines) {
   };
   const std::string import_usage = "usage: kestrel-import [--force] SHEET [FILE | --file FILE]\n";
   const std::string export_usage =
-      "usage: kestrel-export [--links | --kml | --csv | --edges-csv]\n"
-      "                      [FILE | --file FILE]\n";
+      "usage: kestrel-export [--links | --kml | --csv | --edges-csv | --html]\n"
+      "                      [-o OUT] [FILE | --file FILE]\n";
   const Case cases[] = {
       {KESTREL_IMPORT_EXE, {"--help"}, 0, import_usage, ""},
       {KESTREL_IMPORT_EXE, {"--version"}, 0, "kestrel-import 1.", ""},

@@ -12,31 +12,12 @@
 #include "digidb/listline.h"
 #include "machine/palette.h"
 #include "tools/common/texts.h"
+#include "tools/export/classstyles.h"
 #include "tools/export/listedlinks.h"
 
 namespace kestrel {
 
 namespace {
-
-// Each class's style: the colour of kestrel-chart's markers (chart/markers,
-// which the tools do not link; a test holds the two alike) and the icon of
-// Google Earth's own set closest to the chart's shape; in the order of
-// KindClass.
-struct ClassStyle {
-  const char* Id;
-  unsigned char R, G, B;
-  const char* Icon;
-};
-constexpr ClassStyle ClassStyles[] = {
-    {"thenet", 0, 114, 178, "shaded_dot"},
-    {"flexnet", 213, 94, 0, "square"},
-    {"bbs", 0, 158, 115, "triangle"},
-    {"other", 204, 121, 167, "open-diamond"},
-};
-
-const ClassStyle& StyleOf(KindClass c) {
-  return ClassStyles[static_cast<int>(c)];
-}
 
 // The links in the map's yellow, which stands out over Google Earth's
 // imagery where the map's black would vanish.
