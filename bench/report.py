@@ -183,13 +183,14 @@ def main():
     filtered = any(f.startswith("--benchmark_filter") for f in flags)
     make_max = os.path.join(os.path.dirname(os.path.abspath(binary)), "kestrel_make_max_network")
     peer_script = os.path.join(HERE, "peers.py")
-    results, peer_runs, skipped = [], [], ""
+    results, peer_runs, skipped = [], [], []
     for _ in range(runs):
         times, ctx = run_benchmarks(binary, flags)
         results.append(times)
-        peers, skipped = run_peers(peer_script, make_max)
-        if peers:
-            peer_runs.append(peers)
+        peers, why = run_peers(peer_script, make_max)
+        peer_runs.append(peers)
+        if not peers:
+            skipped.append(why)
 
     rows = []
     for row in ROWS:
@@ -229,7 +230,8 @@ def main():
     print(f"Times are {over}medians of {REPETITIONS} repetitions on {ctx.get('num_cpus')} × "
           f"{ctx.get('mhz_per_cpu')} MHz, {ctx.get('library_build_type', '')} benchmark library.")
     if skipped:
-        print(f"Peer figures skipped: {skipped}.")
+        in_runs = f" in {len(skipped)} of {runs} runs" if runs > 1 else ""
+        print(f"Peer figures skipped{in_runs}: {skipped[-1]}.")
     print()
 
     scaling = [(label, family) for label, family in SCALING
