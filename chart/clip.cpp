@@ -45,9 +45,10 @@ std::vector<Point> ClipRing(const std::vector<Point>& ring, const Box& box) {
                         {true, true, box.Right},
                         {false, false, box.Top},
                         {false, true, box.Bottom}};
-  std::vector<Point> a = ring, b;
-  for (const Edge& edge : edges) {
-    ClipToEdge(a, edge, b);
+  std::vector<Point> a, b;
+  ClipToEdge(ring, edges[0], a);
+  for (int k = 1; k < 4; ++k) {
+    ClipToEdge(a, edges[k], b);
     std::swap(a, b);
   }
   return a;
