@@ -14,6 +14,7 @@
 
 #include "chart/chart.h"
 #include "chart/page.h"
+#include "chart/pngfile.h"
 #include "chart/scene.h"
 #include "chart/text.h"
 #include "runtime/newfile.h"
@@ -96,7 +97,7 @@ cairo_status_t Render(const ChartRequest& request, const PageLayout& page, Forma
   cairo_status_t status = cairo_status(cr);
   cairo_destroy(cr);
   if (status == CAIRO_STATUS_SUCCESS && format == Format::Png) {
-    status = cairo_surface_write_to_png_stream(surface, WriteBytes, &sink);
+    status = WritePngStream(surface, WriteBytes, &sink);
   }
   cairo_surface_finish(surface);
   if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
