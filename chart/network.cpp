@@ -296,6 +296,7 @@ void DrawLabels(cairo_t* cr, const ChartScene& scene, const std::vector<LabelPla
       if (boxes[i]) placed[i] = LabelPlace{*boxes[i], 1, false, {}, {}};
     }
   }
+  double face = 0;  // the face set last; setting the font anew looks it up again
   for (std::size_t i = 0; i < placed.size(); ++i) {
     if (!placed[i]) {
       if (scene.Request->Labels != LabelMode::None) ++contents.LabelsLeftOut;
@@ -310,7 +311,8 @@ void DrawLabels(cairo_t* cr, const ChartScene& scene, const std::vector<LabelPla
     cairo_set_source_rgba(cr, 1, 1, 1, 0.75);
     cairo_fill(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
-    SetChartFont(cr, size * place.Face);
+    if (place.Face != face) SetChartFont(cr, size * place.Face);
+    face = place.Face;
     DrawText(cr, b.Left, b.Top + fh.Ascent * place.Face, texts[i]);
     contents.Labels.push_back({order[i], texts[i], b.Left, b.Top, b.Right, b.Bottom});
   }
