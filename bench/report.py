@@ -56,6 +56,15 @@ ROWS = [
     (f"kestrel-chart, A3 Europe chart, calls placed, {f.upper()}", f"ChartA3/{f}", f"ChartBlankA3/{f}", ("ms", 500))
     for f in ("pdf", "svg", "png")
 ] + [
+    ("kestrel-chart whole command, first 100 lines of the maximum list, A4 Europe, PDF",
+     "ChartCommand/pdf100/real_time", "ChartCommandStart/real_time", ("ms", 40)),
+    ("kestrel-chart whole command, maximum list, A3 Europe, PDF",
+     "ChartCommand/pdfA3max/real_time", "ChartCommandStart/real_time", ("ms", 60)),
+    ("kestrel-chart whole command, first 100 lines of the maximum list, A4 Europe, PNG 150 dpi",
+     "ChartCommand/png100/real_time", "ChartCommandStart/real_time", None),
+    ("kestrel-chart whole command, maximum list, A3 Europe, PNG 150 dpi",
+     "ChartCommand/pngA3max/real_time", "ChartCommandStart/real_time", None),
+] + [
     ("Geography file read, 1:10m Europe and 1:50m world (655 kB)", "EarthParse", "EarthBytesSum", ("ms", 5)),
 ] + [
     ("kestrel-heard, a day of broadcasts of 1000 digipeaters (288 000 frames, 78 MB)", "HeardDay", "CaptureByteSum",
@@ -84,6 +93,8 @@ BASELINE_TEXT = {
     "ChartBlankA3/pdf": "blank A3 page, PDF",
     "ChartBlankA3/svg": "blank A3 page, SVG",
     "ChartBlankA3/png": "blank A3 page, PNG 150 dpi",
+    "ChartCommandStart/real_time": "kestrel-chart --version, start to exit",
+    "EarthBytesSum": "every byte of the file summed",
     "CaptureByteSum": "every byte of the capture summed",
     "EarthBytesSum": "every byte of the file summed",
 }

@@ -6,18 +6,23 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "chart/clip.h"
 #include "chart/scene.h"
 #include "chart/text.h"
+#include "chart/thin.h"
 #include "earth/earth.h"
 
 namespace kestrel {
 
 namespace {
 
-// Points closer than this on the page (in points) are drawn as one: far
-// below the line widths, and it keeps a chart of Europe at 1:10m small.
-constexpr double LeastStep = 0.25;
+// How far a point left out of a coast or border may lie from the line drawn
+// instead, in points: under a third of a coast's width and half a pixel at
+// 150 dpi, which the eye does not see, while a chart of Europe at 1:10m
+// keeps half of its points.
+constexpr double Tolerance = 0.25;
 
 // Whether line `i` of `lines` comes near the shown area.
 bool NearShown(const EarthLines& lines, std::size_t i, const GeoWindow& shown) {
@@ -33,31 +38,49 @@ bool NearShown(const EarthLines& lines, std::size_t i, const GeoWindow& shown) {
          lat1 >= shown.LatMin;
 }
 
-// Adds the lines of `lines` near the shown area to the path, rings closed.
-void AddLines(cairo_t* cr, const ChartProjection& p, const EarthLines& lines, bool rings) {
-  for (std::size_t i = 0; i < lines.Count(); ++i) {
-    if (!NearShown(lines, i, p.Shown)) continue;
-    Point last{};
-    for (std::uint32_t k = lines.Starts[i]; k < lines.Starts[i + 1]; ++k) {
-      const Point at = p.At(lines.Points[k].Lon, lines.Points[k].Lat);
-      if (k == lines.Starts[i]) {
-        cairo_move_to(cr, at.X, at.Y);
-      } else if (k + 1 == lines.Starts[i + 1] || std::abs(at.X - last.X) >= LeastStep ||
-                 std::abs(at.Y - last.Y) >= LeastStep) {
-        cairo_line_to(cr, at.X, at.Y);
-      } else {
-        continue;
-      }
-      last = at;
-    }
+// The frame grown by more than half the widest line drawn along the coasts:
+// what cutting adds along this box's edges lies outside the frame's clip.
+Box CutBox(const ChartScene& scene) {
+  const Box& f = scene.Projection.Frame;
+  const double by = 3 * scene.Scale;
+  return {f.Left - by, f.Top - by, f.Right + by, f.Bottom + by};
+}
+
+// Rings closed by the path, lines left open.
+void AddPaths(cairo_t* cr, const std::vector<std::vector<Point>>& paths, bool rings) {
+  for (const std::vector<Point>& points : paths) {
+    cairo_move_to(cr, points.front().X, points.front().Y);
+    for (std::size_t k = 1; k < points.size(); ++k) cairo_line_to(cr, points[k].X, points[k].Y);
     if (rings) cairo_close_path(cr);
   }
 }
 
-const EarthScale& ScaleOf(const ChartScene& scene) {
-  const GeoWindow& w = scene.Projection.Shown;
-  return EarthScaleFor({static_cast<double>(w.LonMin), static_cast<double>(w.LonMax),
-                        static_cast<double>(w.LatMin), static_cast<double>(w.LatMax)});
+// The parts inside `cut` of the lines of `lines` near the shown area, on the
+// page and thinned; rings stay rings, their last point not repeating the
+// first.
+std::vector<std::vector<Point>> CutLines(const ChartScene& scene, const EarthLines& lines,
+                                         bool rings) {
+  const ChartProjection& p = scene.Projection;
+  const Box cut = CutBox(scene);
+  std::vector<std::vector<Point>> paths;
+  std::vector<Point> line;
+  for (std::size_t i = 0; i < lines.Count(); ++i) {
+    if (!NearShown(lines, i, p.Shown)) continue;
+    line.clear();
+    for (std::uint32_t k = lines.Starts[i]; k < lines.Starts[i + 1]; ++k)
+      line.push_back(p.At(lines.Points[k].Lon, lines.Points[k].Lat));
+    if (rings) {
+      std::vector<Point> ring = ClipRing(line, cut);
+      if (ring.empty()) continue;
+      ring.push_back(ring.front());
+      paths.push_back(Thinned(ring, Tolerance));
+      paths.back().pop_back();
+    } else {
+      for (const std::vector<Point>& piece : ClipLine(line, cut))
+        paths.push_back(Thinned(piece, Tolerance));
+    }
+  }
+  return paths;
 }
 
 void ClipToFrame(cairo_t* cr, const ChartScene& scene) {
@@ -98,31 +121,38 @@ void SetGridStyle(cairo_t* cr, const ChartScene& scene, bool field) {
   cairo_set_line_width(cr, (field ? 0.8 : 0.3) * scene.Scale);
 }
 
-void DrawLandAndSea(cairo_t* cr, const ChartScene& scene) {
+ChartGround CutGround(const ChartScene& scene) {
+  const GeoWindow& w = scene.Projection.Shown;
+  const EarthScale& earth =
+      EarthScaleFor({static_cast<double>(w.LonMin), static_cast<double>(w.LonMax),
+                     static_cast<double>(w.LatMin), static_cast<double>(w.LatMax)});
+  return {CutLines(scene, earth.Land, true), CutLines(scene, earth.Borders, false)};
+}
+
+void DrawLandAndSea(cairo_t* cr, const ChartScene& scene, const ChartGround& ground) {
   if (scene.Request->Plain) return;
   cairo_save(cr);
   ClipToFrame(cr, scene);
   cairo_set_source_rgb(cr, 0.878, 0.925, 0.965);
   cairo_paint(cr);
   // Lakes are rings inside the land and islands in them rings inside those.
-  AddLines(cr, scene.Projection, ScaleOf(scene).Land, true);
+  AddPaths(cr, ground.Land, true);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   cairo_set_source_rgb(cr, 0.965, 0.953, 0.918);
   cairo_fill(cr);
   cairo_restore(cr);
 }
 
-void DrawCoasts(cairo_t* cr, const ChartScene& scene) {
-  const EarthScale& earth = ScaleOf(scene);
+void DrawCoasts(cairo_t* cr, const ChartScene& scene, const ChartGround& ground) {
   cairo_save(cr);
   ClipToFrame(cr, scene);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-  AddLines(cr, scene.Projection, earth.Borders, false);
+  AddPaths(cr, ground.Borders, false);
   SetBorderStyle(cr, scene);
   cairo_stroke(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  AddLines(cr, scene.Projection, earth.Land, true);
+  AddPaths(cr, ground.Land, true);
   SetCoastStyle(cr, scene);
   cairo_stroke(cr);
   cairo_restore(cr);

@@ -38,9 +38,10 @@ ChartContents DrawChart(cairo_t* cr, const ChartRequest& request, const PageLayo
   ChartContents contents;
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
-  DrawLandAndSea(cr, scene);
+  const ChartGround ground = CutGround(scene);
+  DrawLandAndSea(cr, scene, ground);
   DrawLocatorGrid(cr, scene);
-  DrawCoasts(cr, scene);
+  DrawCoasts(cr, scene, ground);
   DrawNetwork(cr, scene, contents);
   DrawFrameAndTitle(cr, scene);
   DrawLegendPanel(cr, scene, contents);

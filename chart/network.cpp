@@ -2,6 +2,7 @@
 // markers and the calls placed beside them.
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -40,27 +41,37 @@ int LinkLayer(const LinkPair& pair) {
   return pair.Faint ? 0 : pair.Stale ? 1 : 2;
 }
 
+// The links of one layer and style as one path, stroked once: the lines of
+// a layer are opaque and of one colour and each restarts its dashes, so they
+// look as when stroked one by one, and a PDF holds a few strokes instead of
+// thousands. Stale links have one style, dashed or not.
 void DrawLinks(cairo_t* cr, const ChartScene& scene, ChartContents& contents) {
   for (int layer : {0, 1, 2}) {
-    for (const LinkPair& pair : scene.Links) {
-      if (LinkLayer(pair) != layer) continue;
-      const Point a = DigiAt(scene, pair.A), b = DigiAt(scene, pair.B);
-      cairo_move_to(cr, a.X, a.Y);
-      cairo_line_to(cr, b.X, b.Y);
+    for (bool one_sided : {false, true}) {
+      if (layer == 1 && one_sided) continue;
+      bool any = false;
+      for (const LinkPair& pair : scene.Links) {
+        if (LinkLayer(pair) != layer || (layer != 1 && pair.OneSided != one_sided)) continue;
+        const Point a = DigiAt(scene, pair.A), b = DigiAt(scene, pair.B);
+        cairo_move_to(cr, a.X, a.Y);
+        cairo_line_to(cr, b.X, b.Y);
+        any = true;
+        ++contents.LinksDrawn;
+        if (pair.Faint) {
+          ++contents.FaintLinks;
+        } else if (pair.Stale) {
+          ++contents.StaleLinks;
+        } else if (pair.OneSided) {
+          ++contents.OneSidedLinks;
+        }
+      }
+      if (!any) continue;
       if (layer == 1) {
         SetStaleLinkStyle(cr, scene);
       } else {
-        SetLinkStyle(cr, scene, pair.OneSided, pair.Faint);
+        SetLinkStyle(cr, scene, one_sided, layer == 0);
       }
       cairo_stroke(cr);
-      ++contents.LinksDrawn;
-      if (pair.Faint) {
-        ++contents.FaintLinks;
-      } else if (pair.Stale) {
-        ++contents.StaleLinks;
-      } else if (pair.OneSided) {
-        ++contents.OneSidedLinks;
-      }
     }
   }
   cairo_set_dash(cr, nullptr, 0, 0);
@@ -187,18 +198,66 @@ LabelFallback CallFallback(const ChartScene& scene) {
   return {{0.8, 0.65, 0.5}, 60 * scene.Scale};
 }
 
-// The face a call starts from: the full size, or the fallback's first
-// smaller face with three other markers within 30 points (on A4) of its
-// own, the second with five, the third with seven.
-double FaceForDensity(const ChartScene& scene, int n, const LabelFallback& fallback) {
-  const double reach = 30 * scene.Scale;
-  const Point at = DigiAt(scene, n);
-  int near = 0;
-  for (int m : scene.Shown) {
-    if (m == n || LookOf(scene, m) == MarkerLook::Faint) continue;
-    const Point p = DigiAt(scene, m);
-    if (std::hypot(p.X - at.X, p.Y - at.Y) <= reach) ++near;
+// The markers that are not faint, in square cells as wide as the reach, so
+// that counting those near one looks at its cell and the eight around it.
+class NearMarkers {
+ public:
+  NearMarkers(const ChartScene& scene, double reach) : scene_(scene), reach_(reach) {
+    const Box& f = scene.Projection.Frame;
+    columns_ = std::max(1, static_cast<int>(std::ceil(f.Width() / reach)));
+    rows_ = std::max(1, static_cast<int>(std::ceil(f.Height() / reach)));
+    cells_.resize(static_cast<std::size_t>(columns_) * rows_);
+    for (int n : scene.Shown) {
+      if (LookOf(scene, n) == MarkerLook::Faint) continue;
+      const Point p = DigiAt(scene, n);
+      cells_[static_cast<std::size_t>(Row(p)) * columns_ + Column(p)].push_back({n, p});
+    }
   }
+
+  // The markers other than n within the reach of n's.
+  int Count(int n) const {
+    const Point at = DigiAt(scene_, n);
+    const int c = Column(at), r = Row(at);
+    int near = 0;
+    for (int row = std::max(0, r - 1); row <= std::min(rows_ - 1, r + 1); ++row) {
+      for (int column = std::max(0, c - 1); column <= std::min(columns_ - 1, c + 1); ++column) {
+        for (const auto& [m, p] : cells_[static_cast<std::size_t>(row) * columns_ + column]) {
+          if (m != n && std::hypot(p.X - at.X, p.Y - at.Y) <= reach_) ++near;
+        }
+      }
+    }
+    return near;
+  }
+
+ private:
+  // A point off the frame counts in the nearest cell: that moves no two
+  // points more than one cell further apart.
+  int Column(Point p) const {
+    const double v = std::floor((p.X - scene_.Projection.Frame.Left) / reach_);
+    return static_cast<int>(std::clamp(v, 0.0, columns_ - 1.0));
+  }
+  int Row(Point p) const {
+    const double v = std::floor((p.Y - scene_.Projection.Frame.Top) / reach_);
+    return static_cast<int>(std::clamp(v, 0.0, rows_ - 1.0));
+  }
+
+  const ChartScene& scene_;
+  double reach_;
+  int columns_ = 1, rows_ = 1;
+  std::vector<std::vector<std::pair<int, Point>>> cells_;
+};
+
+// The reach within which markers count as near for a call's face: 30
+// points on A4.
+double DensityReach(const ChartScene& scene) {
+  return 30 * scene.Scale;
+}
+
+// The face a call starts from: the full size, or the fallback's first
+// smaller face with three other markers near its own, the second with five,
+// the third with seven.
+double FaceForDensity(const NearMarkers& near_markers, int n, const LabelFallback& fallback) {
+  const int near = near_markers.Count(n);
   const std::size_t step = static_cast<std::size_t>(std::max(0, near - 1) / 2);
   if (step == 0 || fallback.Faces.empty()) return 1;
   return fallback.Faces[std::min(step, fallback.Faces.size()) - 1];
@@ -213,11 +272,12 @@ void DrawLabels(cairo_t* cr, const ChartScene& scene, const std::vector<LabelPla
   std::vector<LabelWish> wishes;
   std::vector<std::string> texts;
   const LabelFallback fallback = CallFallback(scene);
+  const NearMarkers near_markers(scene, DensityReach(scene));
   for (int n : order) {
     texts.push_back(WellFormedUtf8(ShownField(scene.Net().Digis[n].Call)));
     wishes.push_back({DigiAt(scene, n), scene.MarkerRadius + 1.2 * scene.Scale,
                       TextWidth(cr, texts.back()), fh.Ascent, fh.Descent,
-                      FaceForDensity(scene, n, fallback)});
+                      FaceForDensity(near_markers, n, fallback)});
   }
   std::vector<Box> obstacles = MarkerBoxes(scene);
   for (const LabelPlace& hop : hop_places) {
@@ -236,6 +296,7 @@ void DrawLabels(cairo_t* cr, const ChartScene& scene, const std::vector<LabelPla
       if (boxes[i]) placed[i] = LabelPlace{*boxes[i], 1, false, {}, {}};
     }
   }
+  double face = 0;  // the face set last; setting the font anew looks it up again
   for (std::size_t i = 0; i < placed.size(); ++i) {
     if (!placed[i]) {
       if (scene.Request->Labels != LabelMode::None) ++contents.LabelsLeftOut;
@@ -250,7 +311,8 @@ void DrawLabels(cairo_t* cr, const ChartScene& scene, const std::vector<LabelPla
     cairo_set_source_rgba(cr, 1, 1, 1, 0.75);
     cairo_fill(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
-    SetChartFont(cr, size * place.Face);
+    if (place.Face != face) SetChartFont(cr, size * place.Face);
+    face = place.Face;
     DrawText(cr, b.Left, b.Top + fh.Ascent * place.Face, texts[i]);
     contents.Labels.push_back({order[i], texts[i], b.Left, b.Top, b.Right, b.Bottom});
   }

@@ -42,9 +42,17 @@ struct ChartScene {
 // `page` is LayOutPage for the request's paper, orientation and area.
 ChartScene BuildScene(const ChartRequest& request, const PageLayout& page);
 
+// The geography near the frame on the page, cut to the frame and thinned:
+// drawn twice, as the shading and as the coasts.
+struct ChartGround {
+  std::vector<std::vector<Point>> Land;     // rings, closed by the drawing
+  std::vector<std::vector<Point>> Borders;  // open lines
+};
+ChartGround CutGround(const ChartScene& scene);
+
 // The drawing steps, in the order they are drawn.
-void DrawLandAndSea(cairo_t* cr, const ChartScene& scene);
-void DrawCoasts(cairo_t* cr, const ChartScene& scene);
+void DrawLandAndSea(cairo_t* cr, const ChartScene& scene, const ChartGround& ground);
+void DrawCoasts(cairo_t* cr, const ChartScene& scene, const ChartGround& ground);
 void DrawLocatorGrid(cairo_t* cr, const ChartScene& scene);
 void DrawNetwork(cairo_t* cr, const ChartScene& scene, ChartContents& contents);
 void DrawLegendPanel(cairo_t* cr, const ChartScene& scene, ChartContents& contents);

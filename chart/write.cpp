@@ -14,6 +14,7 @@
 
 #include "chart/chart.h"
 #include "chart/page.h"
+#include "chart/pngfile.h"
 #include "chart/scene.h"
 #include "chart/text.h"
 #include "runtime/newfile.h"
@@ -46,15 +47,24 @@ bool FormatOf(const std::string& path, Format& format) {
   return true;
 }
 
-// The bytes cairo writes, into the new file; the first failure is kept.
+// The bytes cairo writes, into the new file in pieces of at least Piece
+// bytes (cairo hands over a few bytes at a time); the first failure is kept.
 struct Sink {
+  static constexpr std::size_t Piece = 1 << 16;
   NewFile& File;
+  std::string Held;
   int Error = 0;
+
+  void Flush() {
+    if (Error == 0 && !Held.empty()) Error = File.Write(Held.data(), Held.size());
+    Held.clear();
+  }
 };
 
 cairo_status_t WriteBytes(void* closure, const unsigned char* data, unsigned int length) {
   Sink& sink = *static_cast<Sink*>(closure);
-  if (sink.Error == 0) sink.Error = sink.File.Write(data, length);
+  sink.Held.append(reinterpret_cast<const char*>(data), length);
+  if (sink.Held.size() >= Sink::Piece) sink.Flush();
   return sink.Error == 0 ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
@@ -96,7 +106,7 @@ cairo_status_t Render(const ChartRequest& request, const PageLayout& page, Forma
   cairo_status_t status = cairo_status(cr);
   cairo_destroy(cr);
   if (status == CAIRO_STATUS_SUCCESS && format == Format::Png) {
-    status = cairo_surface_write_to_png_stream(surface, WriteBytes, &sink);
+    status = WritePngStream(surface, WriteBytes, &sink);
   }
   cairo_surface_finish(surface);
   if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
@@ -155,11 +165,12 @@ bool WriteChart(const ChartRequest& request, const std::string& path, std::strin
     error = path + " cannot be written: " + NewFileReason(file.Error());
     return false;
   }
-  Sink sink{file};
+  Sink sink{file, {}, 0};
   ChartRequest dated = request;
   if (!dated.Date) dated.Date = static_cast<std::int64_t>(std::time(nullptr));
   ChartContents drawn;
   const cairo_status_t status = Render(dated, page, format, sink, drawn);
+  sink.Flush();
   ReleaseFontCaches();
   if (sink.Error == 0 && status == CAIRO_STATUS_SUCCESS) {
     sink.Error = file.PutInPlace(request.Replace);

@@ -52,7 +52,8 @@ std::string_view EarthFileBytes();
 const std::vector<EarthScale>& EarthScales();
 
 // The scale to draw `area` with: the finer one when it covers the area and
-// the area is small enough for its detail to show, else the coarsest.
+// the area is small enough for its detail to show, else the coarsest. Of
+// the built-in data only that scale is read, once.
 const EarthScale& EarthScaleFor(const EarthBox& area);
 
 }  // namespace kestrel

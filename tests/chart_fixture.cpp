@@ -41,7 +41,8 @@ std::string ChartTest::Write(const ChartRequest& request, const std::string& nam
 
 std::vector<SvgPath> ReadSvgPaths(const std::string& path) {
   // One line per path: "fill R G B" or "stroke R G B", "dashed" or "solid",
-  // and the number of straight and curved segments of its outline.
+  // the number of straight and curved segments of its outline and of its
+  // sub-paths.
   const std::string script =
       "import re, sys, xml.etree.ElementTree as ET\n"
       "for e in ET.parse(sys.argv[1]).iter('{http://www.w3.org/2000/svg}path'):\n"
@@ -51,14 +52,14 @@ std::vector<SvgPath> ReadSvgPaths(const std::string& path) {
       "    m, kind = (f, 'fill') if f else (k, 'stroke')\n"
       "    d = e.get('d', '').split()\n"
       "    if m: print(kind, *m.groups(), 'dashed' if 'stroke-dasharray' in s else 'solid',\n"
-      "                d.count('L'), d.count('C'))\n";
+      "                d.count('L'), d.count('C'), d.count('M'))\n";
   const RunResult run = RunProgram(KESTREL_PYTHON, {"-c", script, path}, ".");
   EXPECT_EQ(run.status, 0) << "the SVG does not parse as XML:\n" << run.err;
   std::vector<SvgPath> paths;
   std::istringstream lines(run.out);
   std::string kind, dash;
   SvgPath p;
-  while (lines >> kind >> p.R >> p.G >> p.B >> dash >> p.Lines >> p.Curves) {
+  while (lines >> kind >> p.R >> p.G >> p.B >> dash >> p.Lines >> p.Curves >> p.Moves) {
     p.Filled = kind == "fill";
     p.Dashed = dash == "dashed";
     paths.push_back(p);

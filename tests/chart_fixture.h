@@ -47,6 +47,7 @@ struct SvgPath {
   double R = -1, G = -1, B = -1;  // the fill's when filled, else the stroke's
   bool Dashed = false;
   int Lines = 0, Curves = 0;  // straight and curved segments of its outline
+  int Moves = 0;              // its sub-paths: one per line of a stroke of several
 };
 
 // Every <path> of the SVG file; fails the test when python's XML parser

@@ -40,16 +40,20 @@ int FilledWith(const std::vector<SvgPath>& paths, const Colour& c) {
   return n;
 }
 
+// The link lines of that dash, counted by sub-path: the links of one style
+// are stroked as one path.
 int LinkLines(const std::vector<SvgPath>& paths, bool dashed) {
   const Colour link{0.28, 0.28, 0.30};
   int n = 0;
-  for (const SvgPath& p : paths) n += !p.Filled && p.Dashed == dashed && SameColour(p, link);
+  for (const SvgPath& p : paths) {
+    if (!p.Filled && p.Dashed == dashed && SameColour(p, link)) n += p.Moves;
+  }
   return n;
 }
 
 using ChartFormatsTest = ChartTest;
 
-TEST_F(ChartFormatsTest, SvgHoldsOneMarkerPerDigipeaterInTheAreaAndOnePathPerLink) {
+TEST_F(ChartFormatsTest, SvgHoldsOneMarkerPerDigipeaterInTheAreaAndOneLinePerLink) {
   LoadList(FourKinds);
   ChartRequest request = Request();
   request.Area = {6.0L, 12.0L, 50.0L, 54.0L};
@@ -172,13 +176,16 @@ TEST(ChartTextTest, BytesOfNoWellFormedCharacterBecomeReplacementCharacters) {
   const struct {
     std::string in, out;
   } cases[] = {
-      {"M\xC3\xBCnchen \xE2\x82\xAC \xF0\x9F\x93\xA1", "M\xC3\xBCnchen \xE2\x82\xAC \xF0\x9F\x93\xA1"},
-      {"a\xFC" "b", "a" + R + "b"},                // a code page 437 byte
-      {"\xC0\xAF", R + R},                          // overlong '/'
-      {"\xE0\x80\xAF", R + R + R},                 // overlong, three bytes
-      {"\xED\xA0\x80", R + R + R},                 // a surrogate
-      {"\xF4\x90\x80\x80", R + R + R + R},        // past U+10FFFF
-      {"\xE2\x82", R + R},                          // cut short
+      {"M\xC3\xBCnchen \xE2\x82\xAC \xF0\x9F\x93\xA1",
+       "M\xC3\xBCnchen \xE2\x82\xAC \xF0\x9F\x93\xA1"},
+      {"a\xFC"
+       "b",
+       "a" + R + "b"},                      // a code page 437 byte
+      {"\xC0\xAF", R + R},                  // overlong '/'
+      {"\xE0\x80\xAF", R + R + R},          // overlong, three bytes
+      {"\xED\xA0\x80", R + R + R},          // a surrogate
+      {"\xF4\x90\x80\x80", R + R + R + R},  // past U+10FFFF
+      {"\xE2\x82", R + R},                  // cut short
   };
   for (const auto& c : cases) EXPECT_EQ(WellFormedUtf8(c.in), c.out) << c.in;
 }

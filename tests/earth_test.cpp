@@ -1,5 +1,5 @@
 // The built-in geography: the file read whole or refused, and the scale
-// chosen for an area.
+// chosen for an area, read alone.
 #include "earth/earth.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +37,13 @@ TEST(EarthTest, TheBuiltInFileHoldsBothScalesAndACutOneIsRefused) {
   EXPECT_EQ(error, "not a KESTREL-EARTH 1 file");
 }
 
+// Run on its own (as ctest runs each test), the scale chosen is the first
+// thing read of the built-in file: it must hold what reading the whole
+// file gives for that scale.
 TEST(EarthTest, SmallAreasInEuropeAreDrawnAtTheFinerScale) {
+  std::vector<EarthScale> whole;
+  std::string error;
+  ASSERT_TRUE(ParseEarth(EarthFileBytes(), whole, error)) << error;
   struct Case {
     EarthBox Area;
     const char* Scale;
@@ -50,7 +56,15 @@ TEST(EarthTest, SmallAreasInEuropeAreDrawnAtTheFinerScale) {
       {{60, 70, 40, 50}, "1:50m"},       // across its eastern edge
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(EarthScaleFor(c.Area).Name, c.Scale) << c.Area.LonMin << ".." << c.Area.LonMax;
+    const EarthScale& chosen = EarthScaleFor(c.Area);
+    EXPECT_EQ(chosen.Name, c.Scale) << c.Area.LonMin << ".." << c.Area.LonMax;
+    const EarthScale& same = whole[chosen.Name == "1:10m" ? 0 : 1];
+    ASSERT_EQ(chosen.Land.Points.size(), same.Land.Points.size()) << chosen.Name;
+    EXPECT_EQ(chosen.Land.Starts, same.Land.Starts) << chosen.Name;
+    EXPECT_EQ(chosen.Borders.Starts, same.Borders.Starts) << chosen.Name;
+    EXPECT_DOUBLE_EQ(chosen.Land.Points.back().Lon, same.Land.Points.back().Lon) << chosen.Name;
+    EXPECT_DOUBLE_EQ(chosen.Borders.Points.back().Lat, same.Borders.Points.back().Lat)
+        << chosen.Name;
   }
 }
 
