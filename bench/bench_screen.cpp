@@ -7,11 +7,14 @@
 
 #include "bench_support.h"
 #include "machine/graphics.h"
+#include "machine/graphics_memo.h"
 #include "map/mapdraw.h"
 #include "map/markers.h"
 #include "map/view.h"
 #include "mouse/cursor.h"
 #include "mouse/mouse.h"
+#include "screen/layout.h"
+#include "screen/panel.h"
 
 namespace kestrel::bench {
 
@@ -65,6 +68,65 @@ void DrawMapFresh(benchmark::State& state) {
   state.SetLabel(std::string("view ") + ViewKeys[state.range(0)]);
 }
 BENCHMARK(DrawMapFresh)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+
+// The steps of DrawMap drawn afresh in view 0, each timed alone, repeated
+// on the picture the steps before it leave on a cleared screen. A step
+// repeated on its own result lights the same pixels again (a fill reaches
+// its region through its own colour), so no step needs its start put back.
+void PanelDrawn() {
+  ClearScreen();
+  SetMapViewPort(false);
+  DrawPanel();
+}
+void OutlineDrawn() {
+  PanelDrawn();
+  SetMapViewPort(true);
+  SetColor(ScreenLayout.ColCoast);
+  DrawCoastOutline();
+}
+
+struct MapPart {
+  const char* name;
+  void (*before)();  // untimed, once
+  void (*step)();
+};
+const std::array<MapPart, 6> MapParts = {{
+    {"panel: rules, land fill, texts", PanelDrawn, [] { DrawPanel(); }},
+    {"land fill",
+     [] {
+       PanelDrawn();
+       SetFillStyle(SolidFill, 2);
+     },
+     [] { FloodFill(1, 1, ScreenLayout.ColText); }},
+    {"outline",
+     [] {
+       PanelDrawn();
+       SetMapViewPort(true);
+       SetColor(ScreenLayout.ColCoast);
+     },
+     [] { DrawCoastOutline(); }},
+    {"sea fill", OutlineDrawn, [] { FillSea(); }},
+    {"out-of-service markers and cursor", [] {},
+     [] {
+       DrawOutOfServiceMarkers();
+       ShowMouse();
+     }},
+    {"memo: two frame snapshots", [] {},
+     [] {
+       static DrawingMemo memo;
+       memo.Forget();
+       memo.Run({0.0L}, [] {});
+     }},
+}};
+
+void DrawMapPart(benchmark::State& state) {
+  ResetToStartUp();
+  const MapPart& part = MapParts[static_cast<std::size_t>(state.range(0))];
+  part.before();
+  for (auto _ : state) part.step();
+  state.SetLabel(part.name);
+}
+BENCHMARK(DrawMapPart)->DenseRange(0, static_cast<int>(MapParts.size()) - 1)->Unit(benchmark::kMicrosecond);
 
 // F1: the map drawn again over the one already shown.
 void F1Redraw(benchmark::State& state) {

@@ -27,9 +27,11 @@ constexpr std::uint16_t SeaBorder = 15;
 // only closes the table.
 constexpr int LastOutlinePoint = OutlineEntries - 1;
 
+}  // namespace
+
 // Moves to the first point of every polyline and draws on to the others, so
 // no line joins the previous current position to the outline.
-void DrawOutline() {
+void DrawCoastOutline() {
   const ProjectionScales scales = ViewScales();
   int i = 1;
   for (;;) {
@@ -43,6 +45,15 @@ void DrawOutline() {
     ++i;
   }
 }
+
+void FillSea() {
+  SetFillStyle(SolidFill, SeaColour);
+  for (int j = 1; j <= FillSeeds.SeedCount; ++j) {
+    FloodFill(FillSeeds.Seeds[j].x, FillSeeds.Seeds[j].y, SeaBorder);
+  }
+}
+
+namespace {
 
 // What DrawMap draws from besides the screen and the display settings.
 DrawingInputs MapInputs() {
@@ -68,11 +79,8 @@ void DrawBackground() {
   DrawPanel();
   SetMapViewPort(true);
   SetColor(ScreenLayout.ColCoast);
-  DrawOutline();
-  SetFillStyle(SolidFill, SeaColour);
-  for (int j = 1; j <= FillSeeds.SeedCount; ++j) {
-    FloodFill(FillSeeds.Seeds[j].x, FillSeeds.Seeds[j].y, SeaBorder);
-  }
+  DrawCoastOutline();
+  FillSea();
   SetMapViewPort(false);
 }
 

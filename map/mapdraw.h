@@ -13,6 +13,12 @@ void ForgetDrawnMaps();
 // current view.
 void DrawMapAfresh();
 
+// The steps of the map after the panel, for the map viewport with clipping:
+// the outline of the current view in the current colour, then the sea filled
+// from the view's seeds up to white.
+void DrawCoastOutline();
+void FillSea();
+
 // A zoom key ('0' to '5'): SetView with the key's row, clear the map
 // rectangle (the current viewport), DrawMap.
 void ApplyZoomPreset(char key);
