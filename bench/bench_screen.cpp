@@ -20,7 +20,6 @@ namespace kestrel::bench {
 
 namespace {
 
-
 void ClearScreen() {
   SetViewPort(0, 0, GetMaxX(), GetMaxY(), true);
   ClearViewPort();
@@ -126,7 +125,9 @@ void DrawMapPart(benchmark::State& state) {
   for (auto _ : state) part.step();
   state.SetLabel(part.name);
 }
-BENCHMARK(DrawMapPart)->DenseRange(0, static_cast<int>(MapParts.size()) - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawMapPart)
+    ->DenseRange(0, static_cast<int>(MapParts.size()) - 1)
+    ->Unit(benchmark::kMicrosecond);
 
 // F1: the map drawn again over the one already shown.
 void F1Redraw(benchmark::State& state) {

@@ -7,11 +7,11 @@
 #include "digidb/digis.h"
 #include "digidb/links.h"
 #include "geo/outline.h"
+#include "machine/graphics.h"
+#include "machine/graphics_memo.h"
 #include "map/markers.h"
 #include "map/view.h"
 #include "mouse/cursor.h"
-#include "machine/graphics.h"
-#include "machine/graphics_memo.h"
 #include "runtime/runtime.h"
 #include "screen/layout.h"
 #include "screen/panel.h"
@@ -58,17 +58,22 @@ namespace {
 // What DrawMap draws from besides the screen and the display settings.
 DrawingInputs MapInputs() {
   const ScreenSettings& s = ScreenLayout;
-  DrawingInputs in = {ViewWindow.LonMin, ViewWindow.LonMax, ViewWindow.LatMin, ViewWindow.LatMax,
-                      static_cast<long double>(FreeMemory()), static_cast<long double>(DigiCount),
-                      static_cast<long double>(LinkCount), static_cast<long double>(FillSeeds.SeedCount),
+  DrawingInputs in = {ViewWindow.LonMin,
+                      ViewWindow.LonMax,
+                      ViewWindow.LatMin,
+                      ViewWindow.LatMax,
+                      static_cast<long double>(FreeMemory()),
+                      static_cast<long double>(DigiCount),
+                      static_cast<long double>(LinkCount),
+                      static_cast<long double>(FillSeeds.SeedCount),
                       static_cast<long double>(PanelShowsExtras())};
   for (int j = 1; j <= FillSeeds.SeedCount; ++j) {
     in.push_back(FillSeeds.Seeds[j].x);
     in.push_back(FillSeeds.Seeds[j].y);
   }
-  for (std::int16_t v : {s.MapLeft, s.MapRight, s.MapTop, s.MapBottom, s.ScreenHeight, s.ScreenWidth, s.PanelX,
-                         s.StatusY, s.ColTheNet, s.ColFlexNet, s.ColBBS, s.ColOther, s.ColLink, s.ColRoute,
-                         s.ColText, s.ColCoast}) {
+  for (std::int16_t v : {s.MapLeft, s.MapRight, s.MapTop, s.MapBottom, s.ScreenHeight,
+                         s.ScreenWidth, s.PanelX, s.StatusY, s.ColTheNet, s.ColFlexNet, s.ColBBS,
+                         s.ColOther, s.ColLink, s.ColRoute, s.ColText, s.ColCoast}) {
     in.push_back(v);
   }
   return in;
