@@ -147,21 +147,24 @@ void FloodFill(int x, int y, std::uint16_t border) {
   const int seed_y = static_cast<int>(sy);
   if (row_at(seed_y)[sx] != borders[0]) found(static_cast<int>(sx), seed_y, NoRun);
   while (!pending.empty()) {
-    const Run run = runs[static_cast<std::size_t>(pending.back())];
+    // The fields one by one, as they were stored: a copy of the whole run
+    // would wait for the stores to reach the cache.
+    const Run& stored = runs[static_cast<std::size_t>(pending.back())];
+    const int run_left = stored.left, run_right = stored.right, run_y = stored.y;
     pending.pop_back();
-    std::memset(row_at(run.y) + run.left, paint,
-                static_cast<std::size_t>(run.right - run.left + 1));
-    for (const int ny : {run.y - 1, run.y + 1}) {
+    std::memset(row_at(run_y) + run_left, paint,
+                static_cast<std::size_t>(run_right - run_left + 1));
+    for (const int ny : {run_y - 1, run_y + 1}) {
       if (ny < b.y1 || ny > b.y2) continue;
       const std::uint8_t* row = row_at(ny);
       int prev = NoRun;
       int next = first[static_cast<std::size_t>(ny)];
-      while (next != NoRun && runs[static_cast<std::size_t>(next)].right < run.left) {
+      while (next != NoRun && runs[static_cast<std::size_t>(next)].right < run_left) {
         prev = next;
         next = runs[static_cast<std::size_t>(next)].next;
       }
-      int cx = run.left;
-      while (cx <= run.right) {
+      int cx = run_left;
+      while (cx <= run_right) {
         if (next != NoRun && runs[static_cast<std::size_t>(next)].left <= cx) {
           cx = runs[static_cast<std::size_t>(next)].right + 1;
           prev = next;
@@ -169,8 +172,8 @@ void FloodFill(int x, int y, std::uint16_t border) {
           continue;
         }
         const int limit =
-            next == NoRun ? run.right
-                          : std::min<int>(run.right, runs[static_cast<std::size_t>(next)].left - 1);
+            next == NoRun ? run_right
+                          : std::min<int>(run_right, runs[static_cast<std::size_t>(next)].left - 1);
         cx = NextColumn<false>(row, cx, limit, borders);
         if (cx > limit) continue;
         prev = found(cx, ny, prev);
