@@ -135,13 +135,15 @@ void FloodFill(int x, int y, std::uint16_t border) {
     const std::uint8_t* row = row_at(ry);
     const int left = RunStart(row, ox, b.x1, borders);
     const int right = NextColumn<true>(row, ox + 1, b.x2, borders) - 1;
+    const int added = static_cast<int>(runs.size());
     int& link = prev == NoRun ? first[static_cast<std::size_t>(ry)]
                               : runs[static_cast<std::size_t>(prev)].next;
+    const int after = link;
+    link = added;  // before the push, which may move the runs
     runs.push_back({static_cast<std::int16_t>(left), static_cast<std::int16_t>(right),
-                    static_cast<std::int16_t>(ry), link});
-    link = static_cast<int>(runs.size()) - 1;
-    pending.push_back(link);
-    return link;
+                    static_cast<std::int16_t>(ry), after});
+    pending.push_back(added);
+    return added;
   };
 
   const int seed_y = static_cast<int>(sy);
