@@ -146,6 +146,35 @@ void FloodFill(int x, int y, std::uint16_t border) {
     return added;
   };
 
+  // Finds the runs of row ny under [run_left, run_right] that no run found
+  // so far holds.
+  const auto look_under = [&](int ny, int run_left, int run_right) {
+    if (ny < b.y1 || ny > b.y2) return;
+    const std::uint8_t* row = row_at(ny);
+    int prev = NoRun;
+    int next = first[static_cast<std::size_t>(ny)];
+    while (next != NoRun && runs[static_cast<std::size_t>(next)].right < run_left) {
+      prev = next;
+      next = runs[static_cast<std::size_t>(next)].next;
+    }
+    int cx = run_left;
+    while (cx <= run_right) {
+      if (next != NoRun && runs[static_cast<std::size_t>(next)].left <= cx) {
+        cx = runs[static_cast<std::size_t>(next)].right + 1;
+        prev = next;
+        next = runs[static_cast<std::size_t>(next)].next;
+        continue;
+      }
+      const int limit =
+          next == NoRun ? run_right
+                        : std::min<int>(run_right, runs[static_cast<std::size_t>(next)].left - 1);
+      cx = NextColumn<false>(row, cx, limit, borders);
+      if (cx > limit) continue;
+      prev = found(cx, ny, prev);
+      cx = runs[static_cast<std::size_t>(prev)].right + 1;
+    }
+  };
+
   const int seed_y = static_cast<int>(sy);
   if (row_at(seed_y)[sx] != borders[0]) found(static_cast<int>(sx), seed_y, NoRun);
   while (!pending.empty()) {
@@ -156,32 +185,8 @@ void FloodFill(int x, int y, std::uint16_t border) {
     pending.pop_back();
     std::memset(row_at(run_y) + run_left, paint,
                 static_cast<std::size_t>(run_right - run_left + 1));
-    for (const int ny : {run_y - 1, run_y + 1}) {
-      if (ny < b.y1 || ny > b.y2) continue;
-      const std::uint8_t* row = row_at(ny);
-      int prev = NoRun;
-      int next = first[static_cast<std::size_t>(ny)];
-      while (next != NoRun && runs[static_cast<std::size_t>(next)].right < run_left) {
-        prev = next;
-        next = runs[static_cast<std::size_t>(next)].next;
-      }
-      int cx = run_left;
-      while (cx <= run_right) {
-        if (next != NoRun && runs[static_cast<std::size_t>(next)].left <= cx) {
-          cx = runs[static_cast<std::size_t>(next)].right + 1;
-          prev = next;
-          next = runs[static_cast<std::size_t>(next)].next;
-          continue;
-        }
-        const int limit =
-            next == NoRun ? run_right
-                          : std::min<int>(run_right, runs[static_cast<std::size_t>(next)].left - 1);
-        cx = NextColumn<false>(row, cx, limit, borders);
-        if (cx > limit) continue;
-        prev = found(cx, ny, prev);
-        cx = runs[static_cast<std::size_t>(prev)].right + 1;
-      }
-    }
+    look_under(run_y - 1, run_left, run_right);
+    look_under(run_y + 1, run_left, run_right);
   }
   gfx::MarkChanged();
 }
