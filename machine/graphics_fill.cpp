@@ -87,6 +87,15 @@ int RunStart(const std::uint8_t* row, int x, int x1, Pixels16 borders) {
   return x;
 }
 
+// Whether [left, right] of `row` is a whole run: every pixel open, a border
+// pixel or the bounds on either side.
+bool SameRun(const std::uint8_t* row, int left, int right, const gfx::PixelRect& bounds,
+             Pixels16 borders) {
+  return (left == bounds.x1 || row[left - 1] == borders[0]) &&
+         (right == bounds.x2 || row[right + 1] == borders[0]) &&
+         NextColumn<true>(row, left, right, borders) > right;
+}
+
 // A stretch of open pixels (any colour but the border's) of one row that
 // reaches a closed pixel or the bounds on both sides. The runs found on a row
 // form a list in column order through `next`.
@@ -186,7 +195,20 @@ void FloodFill(int x, int y, std::uint16_t border) {
     std::memset(row_at(run_y) + run_left, paint,
                 static_cast<std::size_t>(run_right - run_left + 1));
     look_under(run_y - 1, run_left, run_right);
-    look_under(run_y + 1, run_left, run_right);
+    // Straight down while the row below, of which nothing is found yet, holds
+    // a run of exactly the same columns: the look under would find that run
+    // alone, and its own look up would find nothing new.
+    int y_down = run_y;
+    while (y_down + 1 <= b.y2 && first[static_cast<std::size_t>(y_down + 1)] == NoRun &&
+           SameRun(row_at(y_down + 1), run_left, run_right, b, borders)) {
+      ++y_down;
+      first[static_cast<std::size_t>(y_down)] = static_cast<int>(runs.size());
+      runs.push_back({static_cast<std::int16_t>(run_left), static_cast<std::int16_t>(run_right),
+                      static_cast<std::int16_t>(y_down), NoRun});
+      std::memset(row_at(y_down) + run_left, paint,
+                  static_cast<std::size_t>(run_right - run_left + 1));
+    }
+    look_under(y_down + 1, run_left, run_right);
   }
   gfx::MarkChanged();
 }
