@@ -196,19 +196,34 @@ void FloodFill(int x, int y, std::uint16_t border) {
                 static_cast<std::size_t>(run_right - run_left + 1));
     look_under(run_y - 1, run_left, run_right);
     // Straight down while the row below, of which nothing is found yet, holds
-    // a run of exactly the same columns: the look under would find that run
-    // alone, and its own look up would find nothing new.
-    int y_down = run_y;
-    while (y_down + 1 <= b.y2 && first[static_cast<std::size_t>(y_down + 1)] == NoRun &&
-           SameRun(row_at(y_down + 1), run_left, run_right, b, borders)) {
-      ++y_down;
-      first[static_cast<std::size_t>(y_down)] = static_cast<int>(runs.size());
-      runs.push_back({static_cast<std::int16_t>(run_left), static_cast<std::int16_t>(run_right),
-                      static_cast<std::int16_t>(y_down), NoRun});
-      std::memset(row_at(y_down) + run_left, paint,
-                  static_cast<std::size_t>(run_right - run_left + 1));
+    // one run under this one and no other: that run is taken at once, its
+    // look up only where it reaches past this run's columns.
+    int left = run_left, right = run_right, ry = run_y;
+    while (ry + 1 <= b.y2 && first[static_cast<std::size_t>(ry + 1)] == NoRun) {
+      const std::uint8_t* below = row_at(ry + 1);
+      int below_left = left, below_right = right;
+      if (!SameRun(below, left, right, b, borders)) {
+        const int open = NextColumn<false>(below, left, right, borders);
+        if (open > right) break;
+        below_right = NextColumn<true>(below, open + 1, b.x2, borders) - 1;
+        if (below_right < right &&
+            NextColumn<false>(below, below_right + 1, right, borders) <= right) {
+          break;
+        }
+        below_left = RunStart(below, open, b.x1, borders);
+      }
+      ++ry;
+      first[static_cast<std::size_t>(ry)] = static_cast<int>(runs.size());
+      runs.push_back({static_cast<std::int16_t>(below_left), static_cast<std::int16_t>(below_right),
+                      static_cast<std::int16_t>(ry), NoRun});
+      std::memset(row_at(ry) + below_left, paint,
+                  static_cast<std::size_t>(below_right - below_left + 1));
+      if (below_left < left) look_under(ry - 1, below_left, left - 1);
+      if (below_right > right) look_under(ry - 1, right + 1, below_right);
+      left = below_left;
+      right = below_right;
     }
-    look_under(y_down + 1, run_left, run_right);
+    look_under(ry + 1, left, right);
   }
   gfx::MarkChanged();
 }
