@@ -2,6 +2,8 @@
 // the zoom presets, which clear the map and draw it in another view.
 #include "map/mapdraw.h"
 
+#include <array>
+
 #include "geo/outline.h"
 #include "machine/graphics.h"
 #include "map/markers.h"
@@ -24,16 +26,28 @@ constexpr int LastOutlinePoint = OutlineEntries - 1;
 }  // namespace
 
 // Moves to the first point of every polyline and draws on to the others, so
-// no line joins the previous current position to the outline.
+// no line joins the previous current position to the outline. The points are
+// projected first, all of them, so that their independent projections overlap
+// rather than each waiting for the line before it.
 void DrawCoastOutline() {
   const ProjectionScales scales = ViewScales();
+  struct Pixel {
+    std::int16_t x, y;
+  };
+  std::array<Pixel, OutlineEntries> projected;
+  for (int i = 1; i <= LastOutlinePoint; ++i) {
+    if (Outline[i].Lat != PenUpMarker) {
+      projected[static_cast<std::size_t>(i)] = {ProjectLon(scales, Outline[i].Lon),
+                                                ProjectLat(scales, Outline[i].Lat)};
+    }
+  }
   int i = 1;
   for (;;) {
     if (Outline[i].Lat == PenUpMarker) {
       ++i;
-      MoveTo(ProjectLon(scales, Outline[i].Lon), ProjectLat(scales, Outline[i].Lat));
+      MoveTo(projected[static_cast<std::size_t>(i)].x, projected[static_cast<std::size_t>(i)].y);
     } else {
-      LineTo(ProjectLon(scales, Outline[i].Lon), ProjectLat(scales, Outline[i].Lat));
+      LineTo(projected[static_cast<std::size_t>(i)].x, projected[static_cast<std::size_t>(i)].y);
     }
     if (i == LastOutlinePoint) break;
     ++i;
