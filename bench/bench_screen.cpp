@@ -12,11 +12,12 @@
 #include "map/view.h"
 #include "mouse/cursor.h"
 #include "mouse/mouse.h"
+#include "screen/layout.h"
+#include "screen/panel.h"
 
 namespace kestrel::bench {
 
 namespace {
-
 
 void ClearScreen() {
   SetViewPort(0, 0, GetMaxX(), GetMaxY(), true);
@@ -36,35 +37,74 @@ void FrameMemset(benchmark::State& state) {
 BENCHMARK(FrameMemset)->Unit(benchmark::kMicrosecond);
 
 // DrawMap alone, each time on a cleared screen; the argument indexes
-// ViewKeys. From the second drawing on, the remembered background is put back.
-void DrawMapCleared(benchmark::State& state) {
-  ResetToStartUp();
-  SetView(ViewRowForKey(ViewKeys[state.range(0)]));
-  for (auto _ : state) {
-    state.PauseTiming();
-    ClearScreen();
-    state.ResumeTiming();
-    DrawMap();
-  }
-  state.SetLabel(std::string("view ") + ViewKeys[state.range(0)]);
-}
-BENCHMARK(DrawMapCleared)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
-
-// DrawMap on a cleared screen with nothing remembered: the first drawing of
-// a view, every step drawn.
+// ViewKeys.
 void DrawMapFresh(benchmark::State& state) {
   ResetToStartUp();
   SetView(ViewRowForKey(ViewKeys[state.range(0)]));
   for (auto _ : state) {
     state.PauseTiming();
     ClearScreen();
-    ForgetDrawnMaps();
     state.ResumeTiming();
     DrawMap();
   }
   state.SetLabel(std::string("view ") + ViewKeys[state.range(0)]);
 }
 BENCHMARK(DrawMapFresh)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+
+// The steps of DrawMap drawn afresh in view 0, each timed alone, repeated
+// on the picture the steps before it leave on a cleared screen. A step
+// repeated on its own result lights the same pixels again (a fill reaches
+// its region through its own colour), so no step needs its start put back.
+void PanelDrawn() {
+  ClearScreen();
+  SetMapViewPort(false);
+  DrawPanel();
+}
+void OutlineDrawn() {
+  PanelDrawn();
+  SetMapViewPort(true);
+  SetColor(ScreenLayout.ColCoast);
+  DrawCoastOutline();
+}
+
+struct MapPart {
+  const char* name;
+  void (*before)();  // untimed, once
+  void (*step)();
+};
+const std::array<MapPart, 5> MapParts = {{
+    {"panel: rules, land fill, texts", PanelDrawn, [] { DrawPanel(); }},
+    {"land fill",
+     [] {
+       PanelDrawn();
+       SetFillStyle(SolidFill, 2);
+     },
+     [] { FloodFill(1, 1, ScreenLayout.ColText); }},
+    {"outline",
+     [] {
+       PanelDrawn();
+       SetMapViewPort(true);
+       SetColor(ScreenLayout.ColCoast);
+     },
+     [] { DrawCoastOutline(); }},
+    {"sea fill", OutlineDrawn, [] { FillSea(); }},
+    {"out-of-service markers and cursor", [] {},
+     [] {
+       DrawOutOfServiceMarkers();
+       ShowMouse();
+     }},
+}};
+
+void DrawMapPart(benchmark::State& state) {
+  ResetToStartUp();
+  const MapPart& part = MapParts[static_cast<std::size_t>(state.range(0))];
+  part.before();
+  for (auto _ : state) part.step();
+  state.SetLabel(part.name);
+}
+BENCHMARK(DrawMapPart)
+    ->DenseRange(0, static_cast<int>(MapParts.size()) - 1)
+    ->Unit(benchmark::kMicrosecond);
 
 // F1: the map drawn again over the one already shown.
 void F1Redraw(benchmark::State& state) {

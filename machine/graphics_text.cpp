@@ -35,7 +35,9 @@ constexpr int StrokeTop = -12;
 constexpr int StrokeScaleNum = 3;
 constexpr int StrokeScaleDen = 8;
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 std::int64_t UnitsToPixels(std::int64_t units, int size) {
   return FloorDiv(units * size * StrokeScaleNum * 2 + StrokeScaleDen, StrokeScaleDen * 2);
@@ -62,12 +64,14 @@ constexpr std::array<std::uint64_t, 256> RowByteMasks = [] {
   std::array<std::uint64_t, 256> masks{};
   for (int bits = 0; bits < 256; ++bits) {
     for (int col = 0; col < 8; ++col) {
-      if ((bits & (0x80 >> col)) != 0) masks[static_cast<std::size_t>(bits)] |= std::uint64_t{0xFF} << (8 * col);
+      if ((bits & (0x80 >> col)) != 0)
+        masks[static_cast<std::size_t>(bits)] |= std::uint64_t{0xFF} << (8 * col);
     }
   }
   return masks;
 }();
-static_assert(std::endian::native == std::endian::little, "glyph rows are blended as little-endian words");
+static_assert(std::endian::native == std::endian::little,
+              "glyph rows are blended as little-endian words");
 
 // Size 1, the program's everyday text, blends each glyph row into the frame
 // as one 8-byte word after cutting the row's bits to the bounds.
@@ -82,6 +86,19 @@ void DrawBitmapText(std::int64_t x, std::int64_t y, const std::string& text, int
     cell_x += cell;
     if (left + cell - 1 < b.x1) continue;
     const std::size_t glyph = static_cast<unsigned char>(ch) * std::size_t{8};
+    // A cell wholly inside the bounds blends its eight rows unchecked.
+    if (size == 1 && left >= b.x1 && left + 7 <= b.x2 && y >= b.y1 && y + 7 <= b.y2) {
+      std::uint8_t* dst = &gfx::Frame[static_cast<std::size_t>(y * ScreenPixelsX + left)];
+      const std::uint64_t ink = 0x0101010101010101ULL * colour;
+      for (int row = 0; row < 8; ++row, dst += ScreenPixelsX) {
+        const std::uint64_t mask = RowByteMasks[Font8x8Rows[glyph + static_cast<std::size_t>(row)]];
+        std::uint64_t word;
+        std::memcpy(&word, dst, sizeof word);
+        word = (word & ~mask) | (mask & ink);
+        std::memcpy(dst, &word, sizeof word);
+      }
+      continue;
+    }
     for (int row = 0; row < 8; ++row) {
       std::uint8_t bits = Font8x8Rows[glyph + static_cast<std::size_t>(row)];
       if (bits == 0) continue;
@@ -114,7 +131,8 @@ void DrawBitmapText(std::int64_t x, std::int64_t y, const std::string& text, int
           if (py < b.y1 || py > b.y2) continue;
           for (int dx = 0; dx < size; ++dx) {
             const std::int64_t px = left + std::int64_t{col} * size + dx;
-            if (px >= b.x1 && px <= b.x2) gfx::Plot(static_cast<int>(px), static_cast<int>(py), colour);
+            if (px >= b.x1 && px <= b.x2)
+              gfx::Plot(static_cast<int>(px), static_cast<int>(py), colour);
           }
         }
       }
@@ -129,7 +147,8 @@ void DrawBitmapText(std::int64_t x, std::int64_t y, const std::string& text, int
 void DrawStrokeText(std::int64_t x, std::int64_t y, const std::string& text, int size) {
   const gfx::PixelRect b = gfx::DrawBounds();
   const std::uint16_t colour = gfx::State.colour;
-  const int pen_width = std::max(1, (size * StrokeScaleNum * 2 + StrokeScaleDen) / (StrokeScaleDen * 2));
+  const int pen_width =
+      std::max(1, (size * StrokeScaleNum * 2 + StrokeScaleDen) / (StrokeScaleDen * 2));
   std::int64_t pen = 0;  // font units from the text's left edge
   for (const char ch : text) {
     const StrokeGlyph& g = GlyphOf(static_cast<unsigned char>(ch));
@@ -174,7 +193,8 @@ void SetTextStyle(std::uint16_t font, std::uint16_t direction, std::uint16_t siz
 
 int TextWidth(const std::string& text) {
   gfx::RequireGraphics();
-  if (State.font == TriplexFont) return static_cast<int>(UnitsToPixels(StrokeUnits(text), State.size));
+  if (State.font == TriplexFont)
+    return static_cast<int>(UnitsToPixels(StrokeUnits(text), State.size));
   return static_cast<int>(text.size()) * 8 * State.size;
 }
 

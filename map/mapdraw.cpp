@@ -4,15 +4,11 @@
 
 #include <array>
 
-#include "digidb/digis.h"
-#include "digidb/links.h"
 #include "geo/outline.h"
+#include "machine/graphics.h"
 #include "map/markers.h"
 #include "map/view.h"
 #include "mouse/cursor.h"
-#include "machine/graphics.h"
-#include "machine/graphics_memo.h"
-#include "runtime/runtime.h"
 #include "screen/layout.h"
 #include "screen/panel.h"
 
@@ -27,86 +23,55 @@ constexpr std::uint16_t SeaBorder = 15;
 // only closes the table.
 constexpr int LastOutlinePoint = OutlineEntries - 1;
 
+}  // namespace
+
 // Moves to the first point of every polyline and draws on to the others, so
-// no line joins the previous current position to the outline.
-void DrawOutline() {
+// no line joins the previous current position to the outline. The points are
+// projected first, all of them, so that their independent projections overlap
+// rather than each waiting for the line before it.
+void DrawCoastOutline() {
   const ProjectionScales scales = ViewScales();
+  struct Pixel {
+    std::int16_t x, y;
+  };
+  std::array<Pixel, OutlineEntries> projected;
+  for (int i = 1; i <= LastOutlinePoint; ++i) {
+    if (Outline[i].Lat != PenUpMarker) {
+      projected[static_cast<std::size_t>(i)] = {ProjectLon(scales, Outline[i].Lon),
+                                                ProjectLat(scales, Outline[i].Lat)};
+    }
+  }
   int i = 1;
   for (;;) {
     if (Outline[i].Lat == PenUpMarker) {
       ++i;
-      MoveTo(ProjectLon(scales, Outline[i].Lon), ProjectLat(scales, Outline[i].Lat));
+      MoveTo(projected[static_cast<std::size_t>(i)].x, projected[static_cast<std::size_t>(i)].y);
     } else {
-      LineTo(ProjectLon(scales, Outline[i].Lon), ProjectLat(scales, Outline[i].Lat));
+      LineTo(projected[static_cast<std::size_t>(i)].x, projected[static_cast<std::size_t>(i)].y);
     }
     if (i == LastOutlinePoint) break;
     ++i;
   }
 }
 
-// What DrawMap draws from besides the screen and the display settings.
-DrawingInputs MapInputs() {
-  const ScreenSettings& s = ScreenLayout;
-  DrawingInputs in = {ViewWindow.LonMin, ViewWindow.LonMax, ViewWindow.LatMin, ViewWindow.LatMax,
-                      static_cast<long double>(FreeMemory()), static_cast<long double>(DigiCount),
-                      static_cast<long double>(LinkCount), static_cast<long double>(FillSeeds.SeedCount),
-                      static_cast<long double>(PanelShowsExtras())};
-  for (int j = 1; j <= FillSeeds.SeedCount; ++j) {
-    in.push_back(FillSeeds.Seeds[j].x);
-    in.push_back(FillSeeds.Seeds[j].y);
-  }
-  for (std::int16_t v : {s.MapLeft, s.MapRight, s.MapTop, s.MapBottom, s.ScreenHeight, s.ScreenWidth, s.PanelX,
-                         s.StatusY, s.ColTheNet, s.ColFlexNet, s.ColBBS, s.ColOther, s.ColLink, s.ColRoute,
-                         s.ColText, s.ColCoast}) {
-    in.push_back(v);
-  }
-  return in;
-}
-
-void DrawBackground() {
-  SetMapViewPort(false);
-  DrawPanel();
-  SetMapViewPort(true);
-  SetColor(ScreenLayout.ColCoast);
-  DrawOutline();
+void FillSea() {
   SetFillStyle(SolidFill, SeaColour);
   for (int j = 1; j <= FillSeeds.SeedCount; ++j) {
     FloodFill(FillSeeds.Seeds[j].x, FillSeeds.Seeds[j].y, SeaBorder);
   }
-  SetMapViewPort(false);
 }
 
-// The background as last drawn from each start, one memo per set of inputs
-// (in practice per view), the oldest replaced when all are taken. Written
-// and read only by DrawMap and ForgetDrawnMaps.
-constexpr std::size_t RememberedMaps = 6;
-std::array<DrawingMemo, RememberedMaps> DrawnMaps;
-std::size_t OldestDrawnMap = 0;
-
-DrawingMemo& MemoFor(const DrawingInputs& inputs) {
-  for (DrawingMemo& memo : DrawnMaps) {
-    if (memo.RecordedFor(inputs)) return memo;
-  }
-  DrawingMemo& memo = DrawnMaps[OldestDrawnMap];
-  OldestDrawnMap = (OldestDrawnMap + 1) % RememberedMaps;
-  return memo;
-}
-
-}  // namespace
-
-// Drawing the background again from the same screen, settings and inputs
-// gives the same pixels, so a remembered result is put back instead; a
-// cleared map in a view drawn before costs a compare and a copy of the frame.
+// The panel first, since its land fill covers the whole map rectangle.
 void DrawMap() {
-  const DrawingInputs inputs = MapInputs();
-  MemoFor(inputs).Run(inputs, DrawBackground);
+  SetMapViewPort(false);
+  DrawPanel();
+  SetMapViewPort(true);
+  SetColor(ScreenLayout.ColCoast);
+  DrawCoastOutline();
+  FillSea();
+  SetMapViewPort(false);
   DrawOutOfServiceMarkers();
   ShowMouse();
-}
-
-void ForgetDrawnMaps() {
-  for (DrawingMemo& memo : DrawnMaps) memo.Forget();
-  OldestDrawnMap = 0;
 }
 
 void DrawMapAfresh() {

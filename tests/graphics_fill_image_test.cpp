@@ -130,8 +130,8 @@ TEST_F(GraphicsFill, RunsEndExactlyAtTheBoundsForEveryWidth) {
 
 // A plain breadth-first fill of the screen copy `pixels` within the
 // inclusive bounds, as the reference for the span fill.
-void ReferenceFill(std::vector<std::uint8_t>& pixels, int sx, int sy, int x1, int y1, int x2, int y2,
-                   std::uint8_t border, std::uint8_t paint) {
+void ReferenceFill(std::vector<std::uint8_t>& pixels, int sx, int sy, int x1, int y1, int x2,
+                   int y2, std::uint8_t border, std::uint8_t paint) {
   std::vector<bool> seen(pixels.size());
   std::queue<Pixel> open;
   open.push({sx, sy});
@@ -139,7 +139,8 @@ void ReferenceFill(std::vector<std::uint8_t>& pixels, int sx, int sy, int x1, in
     const auto [x, y] = open.front();
     open.pop();
     if (x < x1 || x > x2 || y < y1 || y > y2) continue;
-    const std::size_t at = static_cast<std::size_t>(y) * ScreenPixelsX + static_cast<std::size_t>(x);
+    const std::size_t at =
+        static_cast<std::size_t>(y) * ScreenPixelsX + static_cast<std::size_t>(x);
     if (seen[at] || pixels[at] == border) continue;
     seen[at] = true;
     pixels[at] = paint;
@@ -150,32 +151,59 @@ void ReferenceFill(std::vector<std::uint8_t>& pixels, int sx, int sy, int x1, in
   }
 }
 
-TEST_F(GraphicsFill, MatchesAPlainFillOnRandomClutter) {
+// Random lines, boxes and circles (closed shapes with holes, nested, cut by
+// lines) in random colours, then several fills one after another from
+// random seeds with random borders and fill colours, the fill colour at
+// times the border's and pattern 0 at times; each against the plain fill.
+TEST_F(GraphicsFill, MatchesAPlainFillOnRandomShapes) {
   std::mt19937 random(1234);
-  std::uniform_int_distribution<int> coord(-20, 659);
-  std::uniform_int_distribution<int> colour(0, 15);
-  for (int round = 0; round < 40; ++round) {
+  const auto pick = [&](int lo, int hi) {
+    return std::uniform_int_distribution<int>(lo, hi)(random);
+  };
+  for (int round = 0; round < 60; ++round) {
     ClearScreen();
     SetViewPort(0, 0, 639, 479, false);
-    for (int i = 0; i < 60; ++i) {
-      SetColor(static_cast<std::uint16_t>(i % 3 == 0 ? colour(random) : 15));
-      Line(coord(random), coord(random) % 480, coord(random), coord(random) % 480);
+    const std::uint16_t border = static_cast<std::uint16_t>(round % 4 == 3 ? pick(0, 15) : 15);
+    const auto shape_colour = [&] {
+      return static_cast<std::uint16_t>(pick(0, 2) == 0 ? pick(0, 15) : border);
+    };
+    for (int i = 0; i < 40; ++i) {
+      SetColor(shape_colour());
+      Line(pick(-20, 659), pick(-20, 499), pick(-20, 659), pick(-20, 499));
+    }
+    for (int i = 0; i < 25; ++i) {
+      SetColor(shape_colour());
+      const int x = pick(-20, 640), y = pick(-20, 480);
+      DrawBox(x, y, x + pick(1, 200), y + pick(1, 150));
+      SetColor(shape_colour());
+      Circle(pick(-20, 659), pick(-20, 499), static_cast<std::uint16_t>(pick(0, 120)));
     }
     const bool clip = round % 2 == 0;
-    const int vx1 = 3 + round, vy1 = 7 + round, vx2 = 600 - round, vy2 = 470 - round;
+    const int vx1 = pick(0, 100), vy1 = pick(0, 100), vx2 = pick(vx1, 639), vy2 = pick(vy1, 479);
     SetViewPort(vx1, vy1, vx2, vy2, clip);
-    const int sx = 40 + 13 * round, sy = 30 + 9 * round;
-    const std::uint8_t paint = static_cast<std::uint8_t>(round % 16);
-    std::vector<std::uint8_t> expected(FramePixels(), FramePixels() + ScreenPixelsX * ScreenPixelsY);
-    if (clip) {
-      ReferenceFill(expected, vx1 + sx, vy1 + sy, vx1, vy1, vx2, vy2, 15, paint);
-    } else {
-      ReferenceFill(expected, vx1 + sx, vy1 + sy, 0, 0, 639, 479, 15, paint);
+    for (int fill = 0; fill < 3; ++fill) {
+      const int sx = pick(-5, vx2 - vx1 + 5), sy = pick(-5, vy2 - vy1 + 5);
+      const std::uint16_t fill_border =
+          fill == 2 ? static_cast<std::uint16_t>(pick(0, 15)) : border;
+      const std::uint16_t pattern = pick(0, 5) == 0 ? 0 : SolidFill;
+      const std::uint8_t colour =
+          static_cast<std::uint8_t>(pick(0, 3) == 0 ? fill_border : pick(0, 15));
+      std::vector<std::uint8_t> expected(FramePixels(),
+                                         FramePixels() + ScreenPixelsX * ScreenPixelsY);
+      const std::uint8_t paint = pattern == 0 ? 0 : colour;
+      if (clip) {
+        ReferenceFill(expected, vx1 + sx, vy1 + sy, vx1, vy1, vx2, vy2,
+                      static_cast<std::uint8_t>(fill_border), paint);
+      } else {
+        ReferenceFill(expected, vx1 + sx, vy1 + sy, 0, 0, 639, 479,
+                      static_cast<std::uint8_t>(fill_border), paint);
+      }
+      SetFillStyle(pattern, colour);
+      FloodFill(sx, sy, fill_border);
+      const std::vector<std::uint8_t> actual(FramePixels(),
+                                             FramePixels() + ScreenPixelsX * ScreenPixelsY);
+      ASSERT_EQ(actual, expected) << "round " << round << " fill " << fill;
     }
-    SetFillStyle(SolidFill, paint);
-    FloodFill(sx, sy, 15);
-    const std::vector<std::uint8_t> actual(FramePixels(), FramePixels() + ScreenPixelsX * ScreenPixelsY);
-    ASSERT_EQ(actual, expected) << "round " << round;
   }
 }
 
@@ -199,7 +227,8 @@ TEST_F(GraphicsImage, SizesAreWhatGetImageFills) {
 
 TEST_F(GraphicsImage, CopyRoundTripRestoresTheScreenExactly) {
   for (int y = 0; y < 15; ++y) {
-    for (int x = 0; x < 9; ++x) PutPixel(20 + x, 30 + y, static_cast<std::uint16_t>((x * 3 + y) % 16));
+    for (int x = 0; x < 9; ++x)
+      PutPixel(20 + x, 30 + y, static_cast<std::uint16_t>((x * 3 + y) % 16));
   }
   const std::vector<std::uint8_t> block = ReadBlock(20, 30, 28, 44);
   SetViewPort(200, 100, 400, 300, true);
@@ -237,13 +266,13 @@ TEST_F(GraphicsImage, PlacementIsCheckedAgainstTheScreen) {
     std::size_t pixels;
   };
   const Case cases[] = {
-      {0, 0, 0, 0, 256},         // top-left corner
-      {0, 0, -1, 0, 0},          // starts left of the screen
-      {0, 0, 0, -1, 0},          // starts above it
-      {0, 0, 624, 0, 256},       // last column 639
-      {0, 0, 625, 0, 0},         // last column 640
-      {0, 0, 10, 470, 160},      // cut after row 479
-      {0, 0, 10, 480, 0},        // wholly below
+      {0, 0, 0, 0, 256},            // top-left corner
+      {0, 0, -1, 0, 0},             // starts left of the screen
+      {0, 0, 0, -1, 0},             // starts above it
+      {0, 0, 624, 0, 256},          // last column 639
+      {0, 0, 625, 0, 0},            // last column 640
+      {0, 0, 10, 470, 160},         // cut after row 479
+      {0, 0, 10, 480, 0},           // wholly below
       {100, 100, -100, -100, 256},  // relative to the viewport origin
       {100, 100, -101, 0, 0},
       {100, 100, 525, 0, 0},
