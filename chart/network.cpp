@@ -296,25 +296,39 @@ void DrawLabels(cairo_t* cr, const ChartScene& scene, const std::vector<LabelPla
       if (boxes[i]) placed[i] = LabelPlace{*boxes[i], 1, false, {}, {}};
     }
   }
-  double face = 0;  // the face set last; setting the font anew looks it up again
-  for (std::size_t i = 0; i < placed.size(); ++i) {
-    if (!placed[i]) {
-      if (scene.Request->Labels != LabelMode::None) ++contents.LabelsLeftOut;
-      continue;
+  // The calls go in runs that a call with a leader ends: first the light
+  // grounds of a run, then its texts. Grounds keep apart from other calls'
+  // boxes, so nothing covers what it covered before, and a PDF holds one text
+  // object per run instead of one with its own colour and font per call.
+  std::size_t run = 0;
+  while (run < placed.size()) {
+    std::size_t end = run;
+    while (end < placed.size() && (end == run || !placed[end] || !placed[end]->Leader)) ++end;
+    for (std::size_t i = run; i < end; ++i) {
+      if (!placed[i]) continue;
+      DrawLeader(cr, scene, *placed[i]);
+      // A light ground under the call keeps it readable over lines and shading.
+      const Box& b = placed[i]->At;
+      cairo_rectangle(cr, b.Left - 0.4 * scene.Scale, b.Top, b.Width() + 0.8 * scene.Scale,
+                      b.Height());
+      cairo_set_source_rgba(cr, 1, 1, 1, 0.75);
+      cairo_fill(cr);
     }
-    const LabelPlace& place = *placed[i];
-    const Box& b = place.At;
-    DrawLeader(cr, scene, place);
-    // A light ground under the call keeps it readable over lines and shading.
-    cairo_rectangle(cr, b.Left - 0.4 * scene.Scale, b.Top, b.Width() + 0.8 * scene.Scale,
-                    b.Height());
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.75);
-    cairo_fill(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
-    if (place.Face != face) SetChartFont(cr, size * place.Face);
-    face = place.Face;
-    DrawText(cr, b.Left, b.Top + fh.Ascent * place.Face, texts[i]);
-    contents.Labels.push_back({order[i], texts[i], b.Left, b.Top, b.Right, b.Bottom});
+    double face = 0;  // the face set last; setting the font anew looks it up again
+    for (std::size_t i = run; i < end; ++i) {
+      if (!placed[i]) {
+        if (scene.Request->Labels != LabelMode::None) ++contents.LabelsLeftOut;
+        continue;
+      }
+      const LabelPlace& place = *placed[i];
+      const Box& b = place.At;
+      if (place.Face != face) SetChartFont(cr, size * place.Face);
+      face = place.Face;
+      DrawText(cr, b.Left, b.Top + fh.Ascent * place.Face, texts[i]);
+      contents.Labels.push_back({order[i], texts[i], b.Left, b.Top, b.Right, b.Bottom});
+    }
+    run = end;
   }
 }
 
