@@ -9,6 +9,7 @@
 #include <map>
 #include <regex>
 
+#include "chart/faces.h"
 #include "chart/markers.h"
 #include "chart/text.h"
 #include "chart_fixture.h"
@@ -188,6 +189,32 @@ TEST(ChartTextTest, BytesOfNoWellFormedCharacterBecomeReplacementCharacters) {
       {"\xE2\x82", R + R},                  // cut short
   };
   for (const auto& c : cases) EXPECT_EQ(WellFormedUtf8(c.in), c.out) << c.in;
+}
+
+// The faces opened from the font files are those fontconfig finds by the
+// font's name: each text measures the same in both, regular and bold.
+TEST(ChartTextTest, FacesFromTheFilesMeasureAsTheFontNamed) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 10, 10);
+  cairo_t* cr = cairo_create(surface);
+  const bool files = ChartFontFace(cr, false) != nullptr;
+  for (bool bold : {false, true}) {
+    if (!files) break;
+    for (const std::string text : {"DB0ABC-12", "Packet-radio network \u00e4\u00f6\u00fc"}) {
+      SetChartFont(cr, 7.5, bold);
+      const double from_file = TextWidth(cr, text);
+      const FontHeight file_height = CurrentFontHeight(cr);
+      cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                             bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+      const double named = TextWidth(cr, text);
+      const FontHeight named_height = CurrentFontHeight(cr);
+      EXPECT_EQ(from_file, named) << text << (bold ? " bold" : "");
+      EXPECT_EQ(file_height.Ascent, named_height.Ascent);
+      EXPECT_EQ(file_height.Descent, named_height.Descent);
+    }
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  if (!files) GTEST_SKIP() << "no DejaVu Sans files where the chart looks for them";
 }
 
 TEST_F(ChartFormatsTest, PngAtFixedDpiMatchesTheReferenceImagePixelForPixel) {
