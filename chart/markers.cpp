@@ -53,8 +53,13 @@ Colour KindColour(KindClass kind) {
 }
 
 void DrawMarker(cairo_t* cr, KindClass kind, double x, double y, double radius, MarkerLook look) {
+  DrawMarkers(cr, kind, {{x, y}}, radius, look);
+}
+
+void DrawMarkers(cairo_t* cr, KindClass kind, const std::vector<Point>& centres, double radius,
+                 MarkerLook look) {
   cairo_new_path(cr);
-  Outline(cr, kind, x, y, radius);
+  for (const Point& c : centres) Outline(cr, kind, c.X, c.Y, radius);
   switch (look) {
     case MarkerLook::Normal:
       SetColour(cr, KindColour(kind));
@@ -83,10 +88,12 @@ void DrawMarker(cairo_t* cr, KindClass kind, double x, double y, double radius, 
   if (look == MarkerLook::Stale) cairo_set_dash(cr, nullptr, 0, 0);
   if (look == MarkerLook::OutOfService) {
     const double d = radius * 1.25;
-    cairo_move_to(cr, x - d, y - d);
-    cairo_line_to(cr, x + d, y + d);
-    cairo_move_to(cr, x - d, y + d);
-    cairo_line_to(cr, x + d, y - d);
+    for (const Point& c : centres) {
+      cairo_move_to(cr, c.X - d, c.Y - d);
+      cairo_line_to(cr, c.X + d, c.Y + d);
+      cairo_move_to(cr, c.X - d, c.Y + d);
+      cairo_line_to(cr, c.X + d, c.Y - d);
+    }
     cairo_set_source_rgb(cr, 0.25, 0.25, 0.25);
     cairo_set_line_width(cr, radius * 0.3);
     cairo_stroke(cr);

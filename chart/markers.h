@@ -4,6 +4,9 @@
 
 #include <cairo.h>
 
+#include <vector>
+
+#include "chart/page.h"
 #include "digidb/kinds.h"
 
 namespace kestrel {
@@ -21,6 +24,12 @@ Colour KindColour(KindClass kind);
 // Draws the marker of `kind` centred on (x, y), `radius` points from its
 // centre to its outline's farthest point, filled and outlined.
 void DrawMarker(cairo_t* cr, KindClass kind, double x, double y, double radius, MarkerLook look);
+
+// The markers of one kind and look centred on `centres`, as one path filled
+// and outlined at once: they must lie apart, as a marker's outline no longer
+// lies over the markers before it.
+void DrawMarkers(cairo_t* cr, KindClass kind, const std::vector<Point>& centres, double radius,
+                 MarkerLook look);
 
 inline void SetColour(cairo_t* cr, const Colour& c) {
   cairo_set_source_rgb(cr, c.R, c.G, c.B);

@@ -143,18 +143,85 @@ double MarkerRadiusOf(const ChartScene& scene, int n) {
   return LookOf(scene, n) == MarkerLook::Faint ? scene.MarkerRadius * 0.6 : scene.MarkerRadius;
 }
 
+// How far from its centre a marker of `radius` draws, its outline and
+// out-of-service cross included, with a point to spare, so that markers
+// farther apart than that share no pixel either.
+double MarkerReach(double radius) {
+  return radius * 1.5 + 1;
+}
+
+// The markers in runs in which no two come near each other: within a run
+// the order they are drawn in shows nowhere, so a run is drawn a kind, look
+// and size at a time, one path each, and a PDF holds a few fills instead of
+// one with its own colours per marker. Faint markers come first, so that the
+// selected ones stand on top.
 void DrawMarkers(cairo_t* cr, const ChartScene& scene, ChartContents& contents) {
-  // Faint markers first, so that the selected ones stand on top.
+  std::vector<int> order;
   for (bool faint : {true, false}) {
     for (int n : scene.Shown) {
-      if ((LookOf(scene, n) == MarkerLook::Faint) != faint) continue;
-      const Point at = DigiAt(scene, n);
-      DrawMarker(cr, ClassOfKind(scene.Net().Digis[n].Kind), at.X, at.Y, MarkerRadiusOf(scene, n),
-                 LookOf(scene, n));
-      contents.Markers.push_back(n);
-      if (LookOf(scene, n) == MarkerLook::Stale) ++contents.StaleMarkers;
+      if ((LookOf(scene, n) == MarkerLook::Faint) == faint) order.push_back(n);
     }
   }
+  // The run's markers' boxes in square cells at least as wide as a box, so
+  // that a box lies in at most four.
+  const Box& f = scene.Projection.Frame;
+  const double cell = 2 * MarkerReach(scene.MarkerRadius);
+  const int columns = std::max(1, static_cast<int>(std::ceil(f.Width() / cell)));
+  const int rows = std::max(1, static_cast<int>(std::ceil(f.Height() / cell)));
+  std::vector<std::vector<Box>> cells(static_cast<std::size_t>(columns) * rows);
+  std::vector<std::size_t> filled;
+  auto cell_range = [&](double from, double to, double origin, int count) {
+    auto at = [&](double v) {
+      return std::clamp(static_cast<int>(std::floor((v - origin) / cell)), 0, count - 1);
+    };
+    return std::pair{at(from), at(to)};
+  };
+  struct Group {
+    KindClass Kind;
+    MarkerLook Look;
+    double Radius;
+    std::vector<Point> Centres;
+  };
+  std::vector<Group> run;
+  auto draw_run = [&] {
+    for (const Group& g : run) DrawMarkers(cr, g.Kind, g.Centres, g.Radius, g.Look);
+    run.clear();
+    for (std::size_t c : filled) cells[c].clear();
+    filled.clear();
+  };
+  for (int n : order) {
+    const Point at = DigiAt(scene, n);
+    const double radius = MarkerRadiusOf(scene, n);
+    const double reach = MarkerReach(radius);
+    const Box box{at.X - reach, at.Y - reach, at.X + reach, at.Y + reach};
+    const auto [c0, c1] = cell_range(box.Left, box.Right, f.Left, columns);
+    const auto [r0, r1] = cell_range(box.Top, box.Bottom, f.Top, rows);
+    bool near = false;
+    for (int r = r0; r <= r1 && !near; ++r) {
+      for (int c = c0; c <= c1 && !near; ++c) {
+        for (const Box& other : cells[static_cast<std::size_t>(r) * columns + c])
+          near = near || other.Overlaps(box);
+      }
+    }
+    if (near) draw_run();
+    for (int r = r0; r <= r1; ++r) {
+      for (int c = c0; c <= c1; ++c) {
+        const std::size_t index = static_cast<std::size_t>(r) * columns + c;
+        if (cells[index].empty()) filled.push_back(index);
+        cells[index].push_back(box);
+      }
+    }
+    const KindClass kind = ClassOfKind(scene.Net().Digis[n].Kind);
+    const MarkerLook look = LookOf(scene, n);
+    auto group = std::find_if(run.begin(), run.end(), [&](const Group& g) {
+      return g.Kind == kind && g.Look == look && g.Radius == radius;
+    });
+    if (group == run.end()) group = run.insert(run.end(), Group{kind, look, radius, {}});
+    group->Centres.push_back(at);
+    contents.Markers.push_back(n);
+    if (look == MarkerLook::Stale) ++contents.StaleMarkers;
+  }
+  draw_run();
 }
 
 // Route digipeaters first, then the list's order; faint ones get no label.
@@ -296,25 +363,39 @@ void DrawLabels(cairo_t* cr, const ChartScene& scene, const std::vector<LabelPla
       if (boxes[i]) placed[i] = LabelPlace{*boxes[i], 1, false, {}, {}};
     }
   }
-  double face = 0;  // the face set last; setting the font anew looks it up again
-  for (std::size_t i = 0; i < placed.size(); ++i) {
-    if (!placed[i]) {
-      if (scene.Request->Labels != LabelMode::None) ++contents.LabelsLeftOut;
-      continue;
+  // The calls go in runs that a call with a leader ends: first the light
+  // grounds of a run, then its texts. Grounds keep apart from other calls'
+  // boxes, so nothing covers what it covered before, and a PDF holds one text
+  // object per run instead of one with its own colour and font per call.
+  std::size_t run = 0;
+  while (run < placed.size()) {
+    std::size_t end = run;
+    while (end < placed.size() && (end == run || !placed[end] || !placed[end]->Leader)) ++end;
+    for (std::size_t i = run; i < end; ++i) {
+      if (!placed[i]) continue;
+      DrawLeader(cr, scene, *placed[i]);
+      // A light ground under the call keeps it readable over lines and shading.
+      const Box& b = placed[i]->At;
+      cairo_rectangle(cr, b.Left - 0.4 * scene.Scale, b.Top, b.Width() + 0.8 * scene.Scale,
+                      b.Height());
+      cairo_set_source_rgba(cr, 1, 1, 1, 0.75);
+      cairo_fill(cr);
     }
-    const LabelPlace& place = *placed[i];
-    const Box& b = place.At;
-    DrawLeader(cr, scene, place);
-    // A light ground under the call keeps it readable over lines and shading.
-    cairo_rectangle(cr, b.Left - 0.4 * scene.Scale, b.Top, b.Width() + 0.8 * scene.Scale,
-                    b.Height());
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.75);
-    cairo_fill(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
-    if (place.Face != face) SetChartFont(cr, size * place.Face);
-    face = place.Face;
-    DrawText(cr, b.Left, b.Top + fh.Ascent * place.Face, texts[i]);
-    contents.Labels.push_back({order[i], texts[i], b.Left, b.Top, b.Right, b.Bottom});
+    double face = 0;  // the face set last; setting the font anew looks it up again
+    for (std::size_t i = run; i < end; ++i) {
+      if (!placed[i]) {
+        if (scene.Request->Labels != LabelMode::None) ++contents.LabelsLeftOut;
+        continue;
+      }
+      const LabelPlace& place = *placed[i];
+      const Box& b = place.At;
+      if (place.Face != face) SetChartFont(cr, size * place.Face);
+      face = place.Face;
+      DrawText(cr, b.Left, b.Top + fh.Ascent * place.Face, texts[i]);
+      contents.Labels.push_back({order[i], texts[i], b.Left, b.Top, b.Right, b.Bottom});
+    }
+    run = end;
   }
 }
 

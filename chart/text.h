@@ -1,5 +1,6 @@
-// Text on the chart: one font, DejaVu Sans, chosen by name and drawn without
-// hinting, so that the same text measures the same in every format.
+// Text on the chart: one font, DejaVu Sans, from its files (by name through
+// fontconfig where they lie elsewhere) and drawn without hinting, so that the
+// same text measures the same in every format.
 #pragma once
 
 #include <cairo.h>

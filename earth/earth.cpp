@@ -2,7 +2,9 @@
 // ask for them, and choosing its scale for an area.
 #include "earth/earth.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <mutex>
 
@@ -35,6 +37,22 @@ class Reader {
     failed_ = true;
     return 0;
   }
+  // Passes over `n` numbers undecoded, each ending at its first byte below
+  // 0x80, eight bytes at a time while more numbers than that end in them.
+  void Skip(std::size_t n) {
+    while (n > 0 && bytes_.size() - at_ >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes_.data() + at_, 8);
+      const auto ends = static_cast<std::size_t>(std::popcount(~word & 0x8080808080808080u));
+      if (ends >= n) break;
+      n -= ends;
+      at_ += 8;
+    }
+    while (n > 0 && at_ < bytes_.size()) {
+      if (!(static_cast<unsigned char>(bytes_[at_++]) & 0x80)) --n;
+    }
+    if (n > 0) failed_ = true;
+  }
   // A count no larger than the bytes left could hold.
   std::size_t Count() {
     const std::int64_t n = Next();
@@ -54,12 +72,11 @@ struct ScaleSpan {
   std::size_t Begin = 0, End = 0;
 };
 
-// Passes over one list of lines, the numbers decoded and dropped.
+// Passes over one list of lines.
 void SkipLines(Reader& in) {
   const std::size_t count = in.Count();
   for (std::size_t i = 0; i < count && !in.Failed(); ++i) {
-    const std::size_t points = in.Count();
-    for (std::size_t p = 0; p < 2 * points && !in.Failed(); ++p) in.Next();
+    in.Skip(2 * in.Count());
   }
 }
 

@@ -11,7 +11,7 @@ packages=(
   cmake ninja-build g++ clang pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-gfx-dev hershey-fonts-data libpng-dev zlib1g-dev
-  libcairo2-dev libfontconfig-dev fonts-dejavu-core poppler-utils
+  libcairo2-dev libfontconfig-dev libfreetype-dev fonts-dejavu-core poppler-utils
   libclang-rt-14-dev
   xvfb xauth xdotool imagemagick x11-apps x11-xkb-utils xkb-data openbox
   groff man-db desktop-file-utils appstream dpkg-dev lintian librsvg2-bin

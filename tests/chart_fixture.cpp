@@ -42,7 +42,7 @@ std::string ChartTest::Write(const ChartRequest& request, const std::string& nam
 std::vector<SvgPath> ReadSvgPaths(const std::string& path) {
   // One line per path: "fill R G B" or "stroke R G B", "dashed" or "solid",
   // the number of straight and curved segments of its outline and of its
-  // sub-paths.
+  // sub-paths (a move at the end, after a closed one, starts none).
   const std::string script =
       "import re, sys, xml.etree.ElementTree as ET\n"
       "for e in ET.parse(sys.argv[1]).iter('{http://www.w3.org/2000/svg}path'):\n"
@@ -51,8 +51,9 @@ std::vector<SvgPath> ReadSvgPaths(const std::string& path) {
       "    k = re.search(r'stroke:rgb\\(([\\d.]+)%,([\\d.]+)%,([\\d.]+)%\\)', s)\n"
       "    m, kind = (f, 'fill') if f else (k, 'stroke')\n"
       "    d = e.get('d', '').split()\n"
+      "    moves = sum(1 for i, t in enumerate(d) if t == 'M' and i + 3 < len(d))\n"
       "    if m: print(kind, *m.groups(), 'dashed' if 'stroke-dasharray' in s else 'solid',\n"
-      "                d.count('L'), d.count('C'), d.count('M'))\n";
+      "                d.count('L'), d.count('C'), moves)\n";
   const RunResult run = RunProgram(KESTREL_PYTHON, {"-c", script, path}, ".");
   EXPECT_EQ(run.status, 0) << "the SVG does not parse as XML:\n" << run.err;
   std::vector<SvgPath> paths;

@@ -9,6 +9,7 @@
 #include <map>
 #include <regex>
 
+#include "chart/faces.h"
 #include "chart/markers.h"
 #include "chart/text.h"
 #include "chart_fixture.h"
@@ -34,9 +35,11 @@ bool SameColour(const SvgPath& p, const Colour& c) {
          std::abs(p.B - 100 * c.B) < 0.1;
 }
 
+// The shapes filled with that colour, counted by sub-path: markers that lie
+// apart are filled as one path.
 int FilledWith(const std::vector<SvgPath>& paths, const Colour& c) {
   int n = 0;
-  for (const SvgPath& p : paths) n += p.Filled && SameColour(p, c);
+  for (const SvgPath& p : paths) n += p.Filled && SameColour(p, c) ? p.Moves : 0;
   return n;
 }
 
@@ -98,6 +101,29 @@ TEST_F(ChartFormatsTest, SvgMarkerOutlinesHaveTheirKindsShape) {
     // One on the map, one in the legend.
     EXPECT_EQ(outlines, 2) << KindClassName(shape.kind);
   }
+}
+
+// Markers that overlap keep the list's order, the later one on top; those
+// that lie apart are filled together.
+TEST_F(ChartFormatsTest, OverlappingMarkersKeepTheListsOrder) {
+  LoadList(DigiLine("DB0A", "JO31AA", "", "", " 3") + DigiLine("DB0B", "JO31AA", "", "", " 1") +
+           DigiLine("DB0C", "JO31AA", "", "", " 3") + DigiLine("DB0D", "JO32AA", "", "", " 3"));
+  ChartRequest request = Request();
+  request.Area = {6.0L, 12.0L, 50.0L, 54.0L};
+  ChartContents contents;
+  const std::vector<SvgPath> paths = ReadSvgPaths(Write(request, "chart.svg", contents));
+  const Colour a = KindColour(ClassOfKind(Net().Digis[1].Kind));
+  const Colour b = KindColour(ClassOfKind(Net().Digis[2].Kind));
+  std::vector<std::pair<char, int>> fills;  // colour and shapes, in the order drawn
+  for (const SvgPath& p : paths) {
+    if (p.Filled && SameColour(p, a)) fills.push_back({'a', p.Moves});
+    if (p.Filled && SameColour(p, b)) fills.push_back({'b', p.Moves});
+  }
+  // DB0A; DB0B over it; DB0C over both, with DB0D apart; the legend's two.
+  const std::vector<std::pair<char, int>> expected{{'a', 1}, {'b', 1}, {'a', 2}};
+  ASSERT_GE(fills.size(), expected.size());
+  EXPECT_EQ(std::vector(fills.begin(), fills.begin() + 3), expected);
+  EXPECT_EQ(contents.Markers, (std::vector<int>{1, 2, 3, 4}));
 }
 
 TEST_F(ChartFormatsTest, SvgOfTheSampleAgreesWithWhatTheChartSaysItDrew) {
@@ -188,6 +214,32 @@ TEST(ChartTextTest, BytesOfNoWellFormedCharacterBecomeReplacementCharacters) {
       {"\xE2\x82", R + R},                  // cut short
   };
   for (const auto& c : cases) EXPECT_EQ(WellFormedUtf8(c.in), c.out) << c.in;
+}
+
+// The faces opened from the font files are those fontconfig finds by the
+// font's name: each text measures the same in both, regular and bold.
+TEST(ChartTextTest, FacesFromTheFilesMeasureAsTheFontNamed) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 10, 10);
+  cairo_t* cr = cairo_create(surface);
+  const bool files = ChartFontFace(cr, false) != nullptr;
+  for (bool bold : {false, true}) {
+    if (!files) break;
+    for (const std::string text : {"DB0ABC-12", "Packet-radio network \u00e4\u00f6\u00fc"}) {
+      SetChartFont(cr, 7.5, bold);
+      const double from_file = TextWidth(cr, text);
+      const FontHeight file_height = CurrentFontHeight(cr);
+      cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                             bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+      const double named = TextWidth(cr, text);
+      const FontHeight named_height = CurrentFontHeight(cr);
+      EXPECT_EQ(from_file, named) << text << (bold ? " bold" : "");
+      EXPECT_EQ(file_height.Ascent, named_height.Ascent);
+      EXPECT_EQ(file_height.Descent, named_height.Descent);
+    }
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  if (!files) GTEST_SKIP() << "no DejaVu Sans files where the chart looks for them";
 }
 
 TEST_F(ChartFormatsTest, PngAtFixedDpiMatchesTheReferenceImagePixelForPixel) {
