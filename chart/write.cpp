@@ -5,7 +5,6 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,20 +18,6 @@
 #include "chart/scene.h"
 #include "chart/text.h"
 #include "runtime/newfile.h"
-
-// cairo deflates a PDF's page and font streams at zlib's default level,
-// which took a quarter of the time of a large chart; at level 2, as the PNG
-// writer's, they take a fifth of that and the file grows by about an eighth
-// (124 to 139 kB for the A3 chart of the maximum list). cairo has no setting
-// for it, so this definition stands in for zlib's own in the whole program
-// (an executable's symbols come before its libraries') and changes the
-// default level only: a caller that names a level gets that level.
-constexpr int PdfLevel = 2;
-extern "C" int deflateInit_(z_streamp stream, int level, const char* version, int stream_size) {
-  if (level == Z_DEFAULT_COMPRESSION) level = PdfLevel;
-  return deflateInit2_(stream, level, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY, version,
-                       stream_size);
-}
 
 namespace kestrel {
 
