@@ -1,6 +1,7 @@
 // The chart's three formats read back: the SVG's markers and link lines, the
 // PDF's text and dates, the PNG against its reference image.
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -239,6 +240,9 @@ TEST(ChartTextTest, FacesFromTheFilesMeasureAsTheFontNamed) {
   }
   cairo_destroy(cr);
   cairo_surface_destroy(surface);
+  // The face chosen by name came through fontconfig: let go of it as a chart does.
+  cairo_debug_reset_static_data();
+  FcFini();
   if (!files) GTEST_SKIP() << "no DejaVu Sans files where the chart looks for them";
 }
 

@@ -8,9 +8,9 @@
 
 namespace kestrel {
 
-std::string JsonText(const std::string& cp437_text) {
+std::string Utf8JsonText(const std::string& utf8_text) {
   std::string out = "\"";
-  for (char c : Cp437ToUtf8(cp437_text)) {
+  for (char c : utf8_text) {
     const auto byte = static_cast<unsigned char>(c);
     if (c == '"' || c == '\\') {
       out += '\\';
@@ -24,6 +24,10 @@ std::string JsonText(const std::string& cp437_text) {
     }
   }
   return out + "\"";
+}
+
+std::string JsonText(const std::string& cp437_text) {
+  return Utf8JsonText(Cp437ToUtf8(cp437_text));
 }
 
 std::string XmlText(const std::string& cp437_text) {

@@ -6,8 +6,9 @@
 
 namespace kestrel {
 
-// A code page 437 text as a JSON string, converted to UTF-8, with quotes,
-// backslashes and control characters escaped.
+// A UTF-8 text as a JSON string: quotes, backslashes and control characters escaped.
+std::string Utf8JsonText(const std::string& utf8_text);
+// A code page 437 text as a JSON string, converted to UTF-8 and escaped as above.
 std::string JsonText(const std::string& cp437_text);
 
 // A code page 437 text as XML character data or attribute value, converted

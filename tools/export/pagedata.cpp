@@ -25,25 +25,6 @@ std::string ExactNumber(long double value) {
   return text;
 }
 
-// A UTF-8 text as a JSON string, quotes, backslashes and control characters escaped.
-std::string Utf8JsonText(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (byte < 0x20 || byte == 0x7F) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-      out += escaped;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
-
 std::string DigiArray(const Network& net, int n, const std::string& line) {
   const Digipeater& d = net.Digis[n];
   const std::string position =
