@@ -3,6 +3,8 @@
 
 #include <cairo.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 #include "digidb/digis.h"
@@ -93,6 +95,31 @@ Pixels ReadPng(const std::string& path) {
   }
   cairo_surface_destroy(s);
   return p;
+}
+
+void ExpectReferenceImage(const std::string& actual_path, const std::string& reference_name) {
+  const std::string reference_path =
+      std::string(KESTREL_SOURCE_DIR) + "/tests/images/" + reference_name;
+  if (const char* update = std::getenv("KESTREL_UPDATE_IMAGES");
+      update && std::strcmp(update, "1") == 0) {
+    ASSERT_TRUE(WriteFileBytes(reference_path, ReadFileBytes(actual_path)));
+    return;
+  }
+  const Pixels actual = ReadPng(actual_path), reference = ReadPng(reference_path);
+  ASSERT_FALSE(reference.Data.empty()) << reference_path << " cannot be read";
+  ASSERT_EQ(actual.Width, reference.Width);
+  ASSERT_EQ(actual.Height, reference.Height);
+  std::size_t differing = 0, first = 0;
+  for (std::size_t i = 0; i < actual.Data.size(); ++i) {
+    if (actual.Data[i] != reference.Data[i] && differing++ == 0) first = i;
+  }
+  if (differing > 0) {
+    const std::string stem = reference_name.substr(0, reference_name.rfind(".png"));
+    const std::string kept = std::string(KESTREL_TEST_OUTPUT_DIR) + "/" + stem + ".actual.png";
+    WriteFileBytes(kept, ReadFileBytes(actual_path));
+    ADD_FAILURE() << differing << " pixels differ, the first at (" << first % actual.Width << ", "
+                  << first / actual.Width << "); the chart drawn is in " << kept;
+  }
 }
 
 }  // namespace kestrel::test

@@ -62,6 +62,12 @@ struct Pixels {
 };
 Pixels ReadPng(const std::string& path);
 
+// Fails the test unless the PNG at `actual_path` has every pixel of
+// tests/images/`reference_name`; a differing chart is kept beside the test's
+// output as NAME.actual.png. With KESTREL_UPDATE_IMAGES=1 the chart becomes
+// the reference instead.
+void ExpectReferenceImage(const std::string& actual_path, const std::string& reference_name);
+
 // pdftotext's text of the file, in reading order (-layout when asked).
 std::string PdfText(const std::string& path, bool layout = false);
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -260,28 +259,7 @@ TEST_F(ChartFormatsTest, PngAtFixedDpiMatchesTheReferenceImagePixelForPixel) {
   ASSERT_FALSE(request.Route.empty());
   ChartContents contents;
   const std::string actual_path = Write(request, "benelux.png", contents);
-  const std::string reference_path =
-      std::string(KESTREL_SOURCE_DIR) + "/tests/images/chart_benelux_route.png";
-  if (const char* update = std::getenv("KESTREL_UPDATE_IMAGES");
-      update && std::strcmp(update, "1") == 0) {
-    ASSERT_TRUE(WriteFileBytes(reference_path, ReadFileBytes(actual_path)));
-    return;
-  }
-  const Pixels actual = ReadPng(actual_path), reference = ReadPng(reference_path);
-  ASSERT_FALSE(reference.Data.empty()) << reference_path << " cannot be read";
-  ASSERT_EQ(actual.Width, reference.Width);
-  ASSERT_EQ(actual.Height, reference.Height);
-  std::size_t differing = 0, first = 0;
-  for (std::size_t i = 0; i < actual.Data.size(); ++i) {
-    if (actual.Data[i] != reference.Data[i] && differing++ == 0) first = i;
-  }
-  if (differing > 0) {
-    const std::string kept =
-        std::string(KESTREL_TEST_OUTPUT_DIR) + "/chart_benelux_route.actual.png";
-    WriteFileBytes(kept, ReadFileBytes(actual_path));
-    ADD_FAILURE() << differing << " pixels differ, the first at (" << first % actual.Width << ", "
-                  << first / actual.Width << "); the chart drawn is in " << kept;
-  }
+  ExpectReferenceImage(actual_path, "chart_benelux_route.png");
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -57,26 +55,7 @@ TEST_F(ChartStaleTest, StaleEntriesMatchTheReferenceImage) {
   ChartContents contents;
   const std::string actual_path = Write(request, "stale.png", contents);
   EXPECT_EQ(contents.StaleLinks, 11);  // PI1AMS's, ON0BRU's and PI1HOO-PI1DEN
-  const std::string reference_path =
-      std::string(KESTREL_SOURCE_DIR) + "/tests/images/chart_benelux_stale.png";
-  if (const char* update = std::getenv("KESTREL_UPDATE_IMAGES");
-      update && std::strcmp(update, "1") == 0) {
-    ASSERT_TRUE(WriteFileBytes(reference_path, ReadFileBytes(actual_path)));
-    return;
-  }
-  const Pixels actual = ReadPng(actual_path), reference = ReadPng(reference_path);
-  ASSERT_FALSE(reference.Data.empty()) << reference_path << " cannot be read";
-  ASSERT_EQ(actual.Width, reference.Width);
-  ASSERT_EQ(actual.Height, reference.Height);
-  std::size_t differing = 0;
-  for (std::size_t i = 0; i < actual.Data.size(); ++i)
-    differing += actual.Data[i] != reference.Data[i];
-  if (differing > 0) {
-    const std::string kept =
-        std::string(KESTREL_TEST_OUTPUT_DIR) + "/chart_benelux_stale.actual.png";
-    WriteFileBytes(kept, ReadFileBytes(actual_path));
-    ADD_FAILURE() << differing << " pixels differ; the chart drawn is in " << kept;
-  }
+  ExpectReferenceImage(actual_path, "chart_benelux_stale.png");
 }
 
 TEST_F(ChartStaleTest, TheLegendNamesTheDateAndCountsWhatIsStale) {
