@@ -5,18 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "check_fixture.h"
 #include "test_support.h"
 #include "tools/check/tool.h"
 
 namespace kestrel {
 namespace {
 
-std::string Entry(const std::string& call, const std::string& locator, const std::string& rest,
-                  const std::string& kind = " 3", const std::string& frequency = " 438.300") {
-  std::string line = call;
-  line.resize(7, ' ');
-  return line + " " + locator + " " + kind + " " + frequency + "   1 " + rest;
-}
+using test::Entry;
 
 std::string Join(const std::vector<std::string>& lines) {
   std::string bytes;

@@ -6,19 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "check_fixture.h"
 #include "test_support.h"
 #include "tools/check/tool.h"
 
 namespace kestrel {
 namespace {
 
-// A line in the fixed columns; `rest` starts at column 33.
-std::string Entry(const std::string& call, const std::string& locator, const std::string& rest,
-                  const std::string& kind = " 3", const std::string& frequency = " 438.300") {
-  std::string line = call;
-  line.resize(7, ' ');
-  return line + " " + locator + " " + kind + " " + frequency + "   1 " + rest;
-}
+using test::Entry;
 
 std::string WithColumn(std::string line, std::size_t column, char c) {
   line[column - 1] = c;
@@ -217,16 +212,17 @@ TEST(CheckTest, FindingsOfOneLineAndTheSummary) {
   test::TempDir dir;
   const test::RunResult r = Check(dir, {A, B, "DB0C"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out,
-            "digimap.dat:3: error: no locator in columns 9-14: the digipeater is put in the wrong place\n"
-            "digimap.dat:3: warning: no kind in columns 17-18: the map shows it as \"other\"\n"
-            "digimap.dat:3: warning: no frequency in columns 20-27\n"
-            "digimap.dat:3: warning: call \"DB0C\" is shorter than six characters: no link can reach it\n"
-            "digimap.dat:3: error: no link list: \"(\" is missing (write \"()\" for a digipeater "
-            "without links)\n"
-            "digimap.dat:3: warning: DB0C is an island: no route joins it to the network of 2 "
-            "digipeaters\n"
-            "digimap.dat: 3 digipeaters, 2 links, 4 warnings, 2 errors\n");
+  EXPECT_EQ(
+      r.out,
+      "digimap.dat:3: error: no locator in columns 9-14: the digipeater is put in the wrong place\n"
+      "digimap.dat:3: warning: no kind in columns 17-18: the map shows it as \"other\"\n"
+      "digimap.dat:3: warning: no frequency in columns 20-27\n"
+      "digimap.dat:3: warning: call \"DB0C\" is shorter than six characters: no link can reach it\n"
+      "digimap.dat:3: error: no link list: \"(\" is missing (write \"()\" for a digipeater "
+      "without links)\n"
+      "digimap.dat:3: warning: DB0C is an island: no route joins it to the network of 2 "
+      "digipeaters\n"
+      "digimap.dat: 3 digipeaters, 2 links, 4 warnings, 2 errors\n");
 }
 
 TEST(CheckTest, LinesBeyondTheTableAreNamed) {
@@ -254,14 +250,16 @@ TEST(CheckTest, LinesWhoseLinksDoNotFitAreNamed) {
   for (int i = 1; i < 30; ++i) thirty += ",DB0AAA";
   thirty += "),x";
   std::vector<std::string> lines = {A, B};
-  for (int i = 3; i <= 80; ++i) lines.push_back(Entry("DB" + std::to_string(1000 + i), "JN58SD ", thirty));
+  for (int i = 3; i <= 80; ++i)
+    lines.push_back(Entry("DB" + std::to_string(1000 + i), "JN58SD ", thirty));
   test::TempDir dir;
   const test::RunResult r = Check(dir, lines);
   EXPECT_EQ(r.status, 1);
   const std::vector<std::string> out = OutputLines(r.out);
-  for (const std::string expected :
-       {"digimap.dat:69: error: link table full (2000 links): 12 links of this line are not on the map",
-        "digimap.dat:80: error: link table full (2000 links): 30 links of this line are not on the map"}) {
+  for (const std::string expected : {"digimap.dat:69: error: link table full (2000 links): 12 "
+                                     "links of this line are not on the map",
+                                     "digimap.dat:80: error: link table full (2000 links): 30 "
+                                     "links of this line are not on the map"}) {
     EXPECT_NE(std::find(out.begin(), out.end(), expected), out.end()) << expected;
   }
   EXPECT_EQ(r.out.find("digimap.dat:68: error"), std::string::npos);
@@ -280,14 +278,20 @@ TEST(CheckTest, RepeatedFindingsAreReportedOnce) {
     std::string line;
     std::vector<std::string> expected;
   } cases[] = {
-      {"every line DB0AAA", Entry("DB0AAA", "JN58SD ", "(DB0AAA),x"),
-       {"digimap.dat:1: warning: link to DB0AAA matches 1000 digipeaters (lines 1, 2, 3, 4, 5 and 995 more): "
+      {"every line DB0AAA",
+       Entry("DB0AAA", "JN58SD ", "(DB0AAA),x"),
+       {"digimap.dat:1: warning: link to DB0AAA matches 1000 digipeaters (lines 1, 2, 3, 4, 5 and "
+        "995 more): "
         "each of them gets a link; 999 more lines list it (2, 3, 4, 5, 6 and 994 more)",
-        "digimap.dat:2: error: call DB0AAA is used on 1000 lines: also on lines 1, 3, 4, 5, 6 and 994 more"}},
-      {"A listing A 110 times", Entry("A", "JN58SD ", many_a),
-       {"digimap.dat:1: warning: link to A matches 1000 digipeaters (lines 1, 2, 3, 4, 5 and 995 more): each "
+        "digimap.dat:2: error: call DB0AAA is used on 1000 lines: also on lines 1, 3, 4, 5, 6 and "
+        "994 more"}},
+      {"A listing A 110 times",
+       Entry("A", "JN58SD ", many_a),
+       {"digimap.dat:1: warning: link to A matches 1000 digipeaters (lines 1, 2, 3, 4, 5 and 995 "
+        "more): each "
         "of them gets a link; 999 more lines list it (2, 3, 4, 5, 6 and 994 more)",
-        "digimap.dat:1: error: link table full (2000 links): 108000 links of this line are not on the map"}},
+        "digimap.dat:1: error: link table full (2000 links): 108000 links of this line are not on "
+        "the map"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -326,10 +330,12 @@ TEST(CheckTest, UnreadableFileEndsWithStatusTwo) {
 // in the findings.
 TEST(CheckTest, ReadsTheNamedFile) {
   test::TempDir dir;
-  ASSERT_TRUE(test::WriteFileBytes(dir.File("list.txt"), Join({A, Entry("DB0BBB", "JN58KI ", "(),x")})));
+  ASSERT_TRUE(
+      test::WriteFileBytes(dir.File("list.txt"), Join({A, Entry("DB0BBB", "JN58KI ", "(),x")})));
   const test::RunResult r = test::RunProgram(KESTREL_CHECK_EXE, {dir.File("list.txt")}, "/");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out.rfind(dir.File("list.txt") + ":1: warning: DB0AAA links to DB0BBB", 0), 0u) << r.out;
+  EXPECT_EQ(r.out.rfind(dir.File("list.txt") + ":1: warning: DB0AAA links to DB0BBB", 0), 0u)
+      << r.out;
 }
 
 }  // namespace
