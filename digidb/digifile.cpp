@@ -5,16 +5,33 @@ namespace kestrel {
 
 std::string DigiFileName = DefaultDigiFileName;
 
+namespace {
+
+// The fixed fields' widths; one character separates each from the next.
+constexpr int CallWidth = 7, LocatorWidth = 7, KindWidth = 2, FrequencyWidth = 8;
+constexpr int Separator = 1;
+
+}  // namespace
+
 DigiFields ReadDigiFields(TextFile& file) {
   DigiFields f;
-  f.Call = file.ReadField(7);
-  file.SkipField(1);
-  f.Locator = file.ReadField(7);
-  file.SkipField(1);
-  f.Kind = file.ReadField(2);
-  file.SkipField(1);
-  f.Frequency = file.ReadField(8);
+  f.Call = file.ReadField(CallWidth);
+  file.SkipField(Separator);
+  f.Locator = file.ReadField(LocatorWidth);
+  file.SkipField(Separator);
+  f.Kind = file.ReadField(KindWidth);
+  file.SkipField(Separator);
+  f.Frequency = file.ReadField(FrequencyWidth);
   return f;
+}
+
+// A field stops at the line's end, so passing over the fields in front of the
+// frequency as one stretch leaves the file where reading them one by one would.
+std::string ReadDigiFrequencyAlone(TextFile& file) {
+  file.SkipField(CallWidth + Separator + LocatorWidth + Separator + KindWidth + Separator);
+  std::string frequency = file.ReadField(FrequencyWidth);
+  file.SkipLine();
+  return frequency;
 }
 
 DigiFieldsWithExtra ReadDigiFieldsWithExtra(TextFile& file) {

@@ -35,6 +35,10 @@ struct DigiFieldsWithExtra {
 };
 DigiFieldsWithExtra ReadDigiFieldsWithExtra(TextFile& file);
 
+// The frequency field alone, as ReadDigiFields reads it, without building the
+// fields in front of it; then the rest of the line is skipped.
+std::string ReadDigiFrequencyAlone(TextFile& file);
+
 // The whole line, up to 255 characters; the rest of a longer line is skipped.
 std::string ReadDigiLine(TextFile& file);
 

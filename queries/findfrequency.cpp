@@ -13,15 +13,6 @@
 
 namespace kestrel {
 
-namespace {
-
-// Call (7), separator, locator (7), separator, kind (2), separator: what
-// stands in front of the frequency field on a line of the list.
-constexpr int WidthBeforeFrequency = 7 + 1 + 7 + 1 + 2 + 1;
-constexpr int FrequencyWidth = 8;
-
-}  // namespace
-
 void FindDigisByFrequency() {
   AskOnStatusLine(1, "Eingabe der Frequenz : ", 200, true);
   ClearPromptAndEntry();
@@ -29,17 +20,12 @@ void FindDigisByFrequency() {
   // compared as typed, without upper-casing.
   SearchKey = " " + EntryBuffer.substr(0, 7);
 
-  // Only the frequency field is taken from each line: a field stops at the
-  // line's end, so passing over the fields in front of it as one stretch
-  // leaves the file where reading them one by one would.
   TextFile file;
   file.Open(DigiFileName, "FindDigisByFrequency");
   std::vector<std::int16_t> matches;
   matches.reserve(static_cast<std::size_t>(DigiCount));
   for (std::int16_t n = 1; n <= DigiCount; ++n) {
-    file.SkipField(WidthBeforeFrequency);
-    if (file.ReadField(FrequencyWidth) == SearchKey) matches.push_back(n);
-    file.SkipLine();
+    if (ReadDigiFrequencyAlone(file) == SearchKey) matches.push_back(n);
   }
   file.Close();
   // Marked together after the reading, as one by one during it.

@@ -106,6 +106,26 @@ TEST_F(LoadDigisTest, ReadingPatternsStayInStepWithTheTable) {
   file.Close();
 }
 
+// The frequency alone stays in step through lines that end inside the call,
+// the locator, the kind or the frequency, and one that runs past 255.
+TEST_F(LoadDigisTest, TheFrequencyAloneIsTheFrequencyOfTheFullRead) {
+  WriteDigimap("DB0ABC  JO62QM   3  438.300 R01 (DB0X),M\x81nchen\r\n"
+               "DB0S\r\nDB0LOC  JO6\r\nDB0KND  JO62QM   \r\nDB0FRQ  JO62QM   3  43\r\n"
+               "DB0LNG  JO62QM   3  144.800   1 (" + std::string(300, 'A') + ")\r\n"
+               "DB0LST  JO62QM   4  439.000   2 ()\r\n");
+  constexpr int Lines = 7;
+  TextFile full, alone;
+  full.Open("digimap.dat", "test");
+  alone.Open("digimap.dat", "test");
+  for (int n = 1; n <= Lines; ++n) {
+    const std::string expected = ReadDigiFieldsWithExtra(full).Fields.Frequency;
+    EXPECT_EQ(ReadDigiFrequencyAlone(alone), expected) << "line " << n;
+  }
+  EXPECT_EQ(ReadDigiFrequencyAlone(alone), "");
+  full.Close();
+  alone.Close();
+}
+
 TEST(LineParts, CallPartAndDescription) {
   const std::string line = "DB0ABC  JO62QM   3  438.300 R01 (DB0X,DB0Y),Hotelturm (120 m)";
   EXPECT_EQ(LineCallPart(line), "DB0ABC ");
