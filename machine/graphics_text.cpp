@@ -86,19 +86,6 @@ void DrawBitmapText(std::int64_t x, std::int64_t y, const std::string& text, int
     cell_x += cell;
     if (left + cell - 1 < b.x1) continue;
     const std::size_t glyph = static_cast<unsigned char>(ch) * std::size_t{8};
-    // A cell wholly inside the bounds blends its eight rows unchecked.
-    if (size == 1 && left >= b.x1 && left + 7 <= b.x2 && y >= b.y1 && y + 7 <= b.y2) {
-      std::uint8_t* dst = &gfx::Frame[static_cast<std::size_t>(y * ScreenPixelsX + left)];
-      const std::uint64_t ink = 0x0101010101010101ULL * colour;
-      for (int row = 0; row < 8; ++row, dst += ScreenPixelsX) {
-        const std::uint64_t mask = RowByteMasks[Font8x8Rows[glyph + static_cast<std::size_t>(row)]];
-        std::uint64_t word;
-        std::memcpy(&word, dst, sizeof word);
-        word = (word & ~mask) | (mask & ink);
-        std::memcpy(dst, &word, sizeof word);
-      }
-      continue;
-    }
     for (int row = 0; row < 8; ++row) {
       std::uint8_t bits = Font8x8Rows[glyph + static_cast<std::size_t>(row)];
       if (bits == 0) continue;
