@@ -184,6 +184,40 @@ void FloodFill(int x, int y, std::uint16_t border) {
     }
   };
 
+  // Straight on in the direction `step` (+1 down, -1 up) from the run
+  // [left, right] of row ry while the next row, of which nothing is found
+  // yet, holds one run under this one and no other: that run is taken at
+  // once, painted, and looked back from only where it reaches past this
+  // run's columns. Where the march stops, the next row is looked under.
+  const auto march = [&](int step, int left, int right, int ry) {
+    while (ry + step >= b.y1 && ry + step <= b.y2 &&
+           first[static_cast<std::size_t>(ry + step)] == NoRun) {
+      const std::uint8_t* next = row_at(ry + step);
+      int next_left = left, next_right = right;
+      if (!SameRun(next, left, right, b, borders)) {
+        const int open = NextColumn<false>(next, left, right, borders);
+        if (open > right) break;
+        next_right = NextColumn<true>(next, open + 1, b.x2, borders) - 1;
+        if (next_right < right &&
+            NextColumn<false>(next, next_right + 1, right, borders) <= right) {
+          break;
+        }
+        next_left = RunStart(next, open, b.x1, borders);
+      }
+      ry += step;
+      first[static_cast<std::size_t>(ry)] = static_cast<int>(runs.size());
+      runs.push_back({static_cast<std::int16_t>(next_left), static_cast<std::int16_t>(next_right),
+                      static_cast<std::int16_t>(ry), NoRun});
+      std::memset(row_at(ry) + next_left, paint,
+                  static_cast<std::size_t>(next_right - next_left + 1));
+      if (next_left < left) look_under(ry - step, next_left, left - 1);
+      if (next_right > right) look_under(ry - step, right + 1, next_right);
+      left = next_left;
+      right = next_right;
+    }
+    look_under(ry + step, left, right);
+  };
+
   const int seed_y = static_cast<int>(sy);
   if (row_at(seed_y)[sx] != borders[0]) found(static_cast<int>(sx), seed_y, NoRun);
   while (!pending.empty()) {
@@ -194,36 +228,8 @@ void FloodFill(int x, int y, std::uint16_t border) {
     pending.pop_back();
     std::memset(row_at(run_y) + run_left, paint,
                 static_cast<std::size_t>(run_right - run_left + 1));
-    look_under(run_y - 1, run_left, run_right);
-    // Straight down while the row below, of which nothing is found yet, holds
-    // one run under this one and no other: that run is taken at once, its
-    // look up only where it reaches past this run's columns.
-    int left = run_left, right = run_right, ry = run_y;
-    while (ry + 1 <= b.y2 && first[static_cast<std::size_t>(ry + 1)] == NoRun) {
-      const std::uint8_t* below = row_at(ry + 1);
-      int below_left = left, below_right = right;
-      if (!SameRun(below, left, right, b, borders)) {
-        const int open = NextColumn<false>(below, left, right, borders);
-        if (open > right) break;
-        below_right = NextColumn<true>(below, open + 1, b.x2, borders) - 1;
-        if (below_right < right &&
-            NextColumn<false>(below, below_right + 1, right, borders) <= right) {
-          break;
-        }
-        below_left = RunStart(below, open, b.x1, borders);
-      }
-      ++ry;
-      first[static_cast<std::size_t>(ry)] = static_cast<int>(runs.size());
-      runs.push_back({static_cast<std::int16_t>(below_left), static_cast<std::int16_t>(below_right),
-                      static_cast<std::int16_t>(ry), NoRun});
-      std::memset(row_at(ry) + below_left, paint,
-                  static_cast<std::size_t>(below_right - below_left + 1));
-      if (below_left < left) look_under(ry - 1, below_left, left - 1);
-      if (below_right > right) look_under(ry - 1, right + 1, below_right);
-      left = below_left;
-      right = below_right;
-    }
-    look_under(ry + 1, left, right);
+    march(-1, run_left, run_right, run_y);
+    march(+1, run_left, run_right, run_y);
   }
   gfx::MarkChanged();
 }
