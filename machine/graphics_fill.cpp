@@ -53,7 +53,8 @@ Pixels16 Hits(const std::uint8_t* at, Pixels16 borders) {
 // border colour, or x2 + 1. Long stretches are passed 64 pixels at a time;
 // reads may run past x2 while they stay inside the frame.
 template <bool want_border>
-int NextColumn(const std::uint8_t* row, int x, int x2, Pixels16 borders) {
+[[gnu::always_inline]] inline int NextColumn(const std::uint8_t* row, int x, int x2,
+                                             Pixels16 borders) {
   const std::uint8_t* const frame_end = gfx::Frame.data() + gfx::Frame.size();
   while (x + 63 <= x2) {
     const Pixels16 hits =
@@ -73,7 +74,8 @@ int NextColumn(const std::uint8_t* row, int x, int x2, Pixels16 borders) {
 
 // The first column of the open stretch of `row` that ends at the open
 // pixel `x`, going no further left than x1.
-int RunStart(const std::uint8_t* row, int x, int x1, Pixels16 borders) {
+[[gnu::always_inline]] inline int RunStart(const std::uint8_t* row, int x, int x1,
+                                           Pixels16 borders) {
   const std::uint8_t* const frame_start = gfx::Frame.data();
   while (x - 16 >= x1 && row + x - 16 >= frame_start) {
     std::uint64_t words[2];
@@ -89,8 +91,8 @@ int RunStart(const std::uint8_t* row, int x, int x1, Pixels16 borders) {
 
 // Whether [left, right] of `row` is a whole run: every pixel open, a border
 // pixel or the bounds on either side.
-bool SameRun(const std::uint8_t* row, int left, int right, const gfx::PixelRect& bounds,
-             Pixels16 borders) {
+[[gnu::always_inline]] inline bool SameRun(const std::uint8_t* row, int left, int right,
+                                           const gfx::PixelRect& bounds, Pixels16 borders) {
   return (left == bounds.x1 || row[left - 1] == borders[0]) &&
          (right == bounds.x2 || row[right + 1] == borders[0]) &&
          NextColumn<true>(row, left, right, borders) > right;
@@ -185,14 +187,25 @@ void FloodFill(int x, int y, std::uint16_t border) {
   };
 
   // Straight on in the direction `step` (+1 down, -1 up) from the run
-  // [left, right] of row ry while the next row, of which nothing is found
-  // yet, holds one run under this one and no other: that run is taken at
-  // once, painted, and looked back from only where it reaches past this
-  // run's columns. Where the march stops, the next row is looked under.
+  // [left, right] of row ry while the next row holds no found run under this
+  // one and one run under it that is not found yet and no other: that run is
+  // taken at once, painted, and looked back from only where it reaches past
+  // this run's columns. Where the march stops, the next row is looked under.
+  // A run found on the next row lies wholly outside this run's columns and
+  // ends at a border pixel, so the only pixels of it the march may read are
+  // the neighbours of this run's ends, and there the pixel inside, a border
+  // pixel, decides alone.
   const auto march = [&](int step, int left, int right, int ry) {
-    while (ry + step >= b.y1 && ry + step <= b.y2 &&
-           first[static_cast<std::size_t>(ry + step)] == NoRun) {
-      const std::uint8_t* next = row_at(ry + step);
+    while (ry + step >= b.y1 && ry + step <= b.y2) {
+      const int ny = ry + step;
+      int prev = NoRun;
+      int after = first[static_cast<std::size_t>(ny)];
+      while (after != NoRun && runs[static_cast<std::size_t>(after)].right < left) {
+        prev = after;
+        after = runs[static_cast<std::size_t>(after)].next;
+      }
+      if (after != NoRun && runs[static_cast<std::size_t>(after)].left <= right) break;
+      const std::uint8_t* next = row_at(ny);
       int next_left = left, next_right = right;
       if (!SameRun(next, left, right, b, borders)) {
         const int open = NextColumn<false>(next, left, right, borders);
@@ -204,10 +217,12 @@ void FloodFill(int x, int y, std::uint16_t border) {
         }
         next_left = RunStart(next, open, b.x1, borders);
       }
-      ry += step;
-      first[static_cast<std::size_t>(ry)] = static_cast<int>(runs.size());
+      ry = ny;
+      const int added = static_cast<int>(runs.size());
+      (prev == NoRun ? first[static_cast<std::size_t>(ry)]
+                     : runs[static_cast<std::size_t>(prev)].next) = added;
       runs.push_back({static_cast<std::int16_t>(next_left), static_cast<std::int16_t>(next_right),
-                      static_cast<std::int16_t>(ry), NoRun});
+                      static_cast<std::int16_t>(ry), after});
       std::memset(row_at(ry) + next_left, paint,
                   static_cast<std::size_t>(next_right - next_left + 1));
       if (next_left < left) look_under(ry - step, next_left, left - 1);
