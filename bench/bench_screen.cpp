@@ -7,7 +7,6 @@
 
 #include "bench_support.h"
 #include "machine/graphics.h"
-#include "machine/graphics_memo.h"
 #include "map/mapdraw.h"
 #include "map/markers.h"
 #include "map/view.h"
@@ -38,29 +37,13 @@ void FrameMemset(benchmark::State& state) {
 BENCHMARK(FrameMemset)->Unit(benchmark::kMicrosecond);
 
 // DrawMap alone, each time on a cleared screen; the argument indexes
-// ViewKeys. From the second drawing on, the remembered background is put back.
-void DrawMapCleared(benchmark::State& state) {
-  ResetToStartUp();
-  SetView(ViewRowForKey(ViewKeys[state.range(0)]));
-  for (auto _ : state) {
-    state.PauseTiming();
-    ClearScreen();
-    state.ResumeTiming();
-    DrawMap();
-  }
-  state.SetLabel(std::string("view ") + ViewKeys[state.range(0)]);
-}
-BENCHMARK(DrawMapCleared)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
-
-// DrawMap on a cleared screen with nothing remembered: the first drawing of
-// a view, every step drawn.
+// ViewKeys.
 void DrawMapFresh(benchmark::State& state) {
   ResetToStartUp();
   SetView(ViewRowForKey(ViewKeys[state.range(0)]));
   for (auto _ : state) {
     state.PauseTiming();
     ClearScreen();
-    ForgetDrawnMaps();
     state.ResumeTiming();
     DrawMap();
   }
@@ -89,7 +72,7 @@ struct MapPart {
   void (*before)();  // untimed, once
   void (*step)();
 };
-const std::array<MapPart, 6> MapParts = {{
+const std::array<MapPart, 5> MapParts = {{
     {"panel: rules, land fill, texts", PanelDrawn, [] { DrawPanel(); }},
     {"land fill",
      [] {
@@ -109,12 +92,6 @@ const std::array<MapPart, 6> MapParts = {{
      [] {
        DrawOutOfServiceMarkers();
        ShowMouse();
-     }},
-    {"memo: two frame snapshots", [] {},
-     [] {
-       static DrawingMemo memo;
-       memo.Forget();
-       memo.Run({0.0L}, [] {});
      }},
 }};
 

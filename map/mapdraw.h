@@ -6,8 +6,6 @@ namespace kestrel {
 // Then the crossed-out markers of the digipeaters out of service. Leaves the
 // viewport at the map rectangle without clipping.
 void DrawMap();
-// Drops the backgrounds DrawMap remembers, so the next one is drawn afresh.
-void ForgetDrawnMaps();
 
 // Clears the map rectangle (the current viewport) and draws the map of the
 // current view.

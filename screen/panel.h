@@ -30,7 +30,7 @@ void DrawPanel();
 
 // Whether the lines of the free keys F7 and F8 name the extra commands. Set by
 // the shell with its extras switch before the first panel is drawn; read by
-// DrawPanel and by the map, which remembers what it drew.
+// DrawPanel.
 void SetPanelExtras(bool shown);
 bool PanelShowsExtras();
 

@@ -2,9 +2,7 @@
 // blue from separate seed areas, land green.
 #include <gtest/gtest.h>
 
-
 #include "geo/outline.h"
-#include "runtime/runtime.h"
 #include "map_fixture.h"
 
 namespace kestrel {
@@ -141,43 +139,6 @@ TEST_F(MapTest, RedrawPaintsOverSeaAndTheCornerAreaButKeepsOtherLand) {
     PutPixel(x, y, Red);
     DrawMap();
     EXPECT_EQ(At(x, y), c.kept ? Red : ground) << c.view << " " << static_cast<double>(c.lon);
-  }
-}
-
-// DrawMap puts back a remembered background only when nothing it draws from
-// has changed: after each change the map is as if drawn afresh.
-TEST_F(MapTest, RedrawnMapMatchesAFreshOneAfterEveryChange) {
-  static void* held = nullptr;
-  struct Change {
-    const char* what;
-    void (*apply)();
-  };
-  const Change changes[] = {
-      {"nothing", [] {}},
-      {"a digipeater more", [] { AddDigi("DB0AAA", " 1", 10.0L, 51.0L); }},
-      {"a link more", [] { AddLink(1, 1); }},
-      {"free memory", [] { held = HeapAlloc(1000); }},
-      {"a pixel left on the map", [] { PutPixel(250, 250, Red); }},
-  };
-  for (const char key : {'0', '3'}) {
-    ForgetDrawnMaps();
-    FreshMap(key);
-    for (const Change& c : changes) {
-      SetViewPort(0, 0, GetMaxX(), GetMaxY(), true);
-      ClearViewPort();
-      c.apply();
-      const std::vector<std::uint8_t> start = Frame();
-      DrawMap();
-      const std::vector<std::uint8_t> remembered = Frame();
-      ForgetDrawnMaps();
-      SetViewPort(0, 0, GetMaxX(), GetMaxY(), true);
-      for (int y = 0; y < ScreenPixelsY; ++y) {
-        for (int x = 0; x < ScreenPixelsX; ++x) PutPixel(x, y, start[y * ScreenPixelsX + x]);
-      }
-      DrawMap();
-      EXPECT_EQ(Frame(), remembered) << key << ": " << c.what;
-    }
-    HeapFree(held, 1000);
   }
 }
 
