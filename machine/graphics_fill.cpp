@@ -5,6 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "machine/graphics.h"
 #include "machine/graphics_state.h"
 
@@ -18,19 +22,26 @@ constexpr std::uint16_t EmptyFill = 0;
 using Pixels16 = std::uint8_t __attribute__((vector_size(16)));
 static_assert(std::endian::native == std::endian::little, "pixel words are read little-endian");
 
-// The lowest set byte of the 16 bytes of `hits` (each 00h or FFh), or 16.
+// One bit per byte of `hits` (each 00h or FFh), the first byte lowest.
+unsigned HitBits(Pixels16 hits) {
+#if defined(__SSE2__)
+  __m128i v;
+  std::memcpy(&v, &hits, sizeof v);
+  return static_cast<unsigned>(_mm_movemask_epi8(v));
+#else
+  unsigned bits = 0;
+  for (int i = 0; i < 16; ++i) bits |= (hits[i] != 0 ? 1u : 0u) << i;
+  return bits;
+#endif
+}
+
+// The lowest set byte of the 16 bytes of `hits`, or 16.
 int FirstHit(Pixels16 hits) {
-  std::uint64_t words[2];
-  std::memcpy(words, &hits, sizeof words);
-  if (words[0] != 0) return std::countr_zero(words[0]) / 8;
-  if (words[1] != 0) return 8 + std::countr_zero(words[1]) / 8;
-  return 16;
+  return std::countr_zero(HitBits(hits) | 0x10000u);
 }
 
 bool AnyHit(Pixels16 hits) {
-  std::uint64_t words[2];
-  std::memcpy(words, &hits, sizeof words);
-  return (words[0] | words[1]) != 0;
+  return HitBits(hits) != 0;
 }
 
 Pixels16 Load16(const std::uint8_t* at) {
@@ -76,26 +87,15 @@ template <bool want_border>
 // pixel `x`, going no further left than x1.
 [[gnu::always_inline]] inline int RunStart(const std::uint8_t* row, int x, int x1,
                                            Pixels16 borders) {
+  if (x == x1 || row[x - 1] == borders[0]) return x;
   const std::uint8_t* const frame_start = gfx::Frame.data();
   while (x - 16 >= x1 && row + x - 16 >= frame_start) {
-    std::uint64_t words[2];
-    const Pixels16 hits = Hits<true>(row + x - 16, borders);
-    std::memcpy(words, &hits, sizeof words);
-    if (words[1] != 0) return x - 16 + 8 + (63 - std::countl_zero(words[1])) / 8 + 1;
-    if (words[0] != 0) return x - 16 + (63 - std::countl_zero(words[0])) / 8 + 1;
+    const unsigned bits = HitBits(Hits<true>(row + x - 16, borders));
+    if (bits != 0) return x - 16 + 31 - std::countl_zero(bits) + 1;
     x -= 16;
   }
   while (x > x1 && row[x - 1] != borders[0]) --x;
   return x;
-}
-
-// Whether [left, right] of `row` is a whole run: every pixel open, a border
-// pixel or the bounds on either side.
-[[gnu::always_inline]] inline bool SameRun(const std::uint8_t* row, int left, int right,
-                                           const gfx::PixelRect& bounds, Pixels16 borders) {
-  return (left == bounds.x1 || row[left - 1] == borders[0]) &&
-         (right == bounds.x2 || row[right + 1] == borders[0]) &&
-         NextColumn<true>(row, left, right, borders) > right;
 }
 
 // A stretch of open pixels (any colour but the border's) of one row that
@@ -206,17 +206,21 @@ void FloodFill(int x, int y, std::uint16_t border) {
       }
       if (after != NoRun && runs[static_cast<std::size_t>(after)].left <= right) break;
       const std::uint8_t* next = row_at(ny);
-      int next_left = left, next_right = right;
-      if (!SameRun(next, left, right, b, borders)) {
-        const int open = NextColumn<false>(next, left, right, borders);
+      int open = left;
+      if (next[left] == borders[0]) {
+        open = NextColumn<false>(next, left + 1, right, borders);
         if (open > right) break;
-        next_right = NextColumn<true>(next, open + 1, b.x2, borders) - 1;
-        if (next_right < right &&
-            NextColumn<false>(next, next_right + 1, right, borders) <= right) {
-          break;
-        }
-        next_left = RunStart(next, open, b.x1, borders);
       }
+      // Within this run's columns first, then on past them: runs under
+      // runs mostly end within a pixel of each other.
+      int next_right = NextColumn<true>(next, open, right, borders) - 1;
+      if (next_right == right && right < b.x2 && next[right + 1] != borders[0]) {
+        next_right = NextColumn<true>(next, right + 2, b.x2, borders) - 1;
+      }
+      if (next_right < right && NextColumn<false>(next, next_right + 1, right, borders) <= right) {
+        break;
+      }
+      const int next_left = RunStart(next, open, b.x1, borders);
       ry = ny;
       const int added = static_cast<int>(runs.size());
       (prev == NoRun ? first[static_cast<std::size_t>(ry)]
