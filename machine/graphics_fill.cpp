@@ -9,6 +9,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "machine/fill_stretch.h"
 #include "machine/graphics.h"
 #include "machine/graphics_state.h"
 
@@ -205,30 +206,42 @@ void FloodFill(int x, int y, std::uint16_t border) {
         after = runs[static_cast<std::size_t>(after)].next;
       }
       if (after != NoRun && runs[static_cast<std::size_t>(after)].left <= right) break;
-      const std::uint8_t* next = row_at(ny);
-      int open = left;
-      if (next[left] == borders[0]) {
-        open = NextColumn<false>(next, left + 1, right, borders);
-        if (open > right) break;
+      std::uint8_t* next = row_at(ny);
+      int next_left = left, next_right = right;
+      // A run right under this one, the common case, is painted as it is
+      // checked; a paint of the border's colour would make a part painted
+      // before a border pixel is met read as border pixels after.
+      const bool painted = (left == b.x1 || next[left - 1] == borders[0]) &&
+                           (right == b.x2 || next[right + 1] == borders[0]) &&
+                           paint != borders[0] &&
+                           gfx::CheckAndPaint(next, left, right, borders[0], paint);
+      if (!painted) {
+        int open = left;
+        if (next[left] == borders[0]) {
+          open = NextColumn<false>(next, left + 1, right, borders);
+          if (open > right) break;
+        }
+        // Within this run's columns first, then on past them: runs under
+        // runs mostly end within a pixel of each other.
+        next_right = NextColumn<true>(next, open, right, borders) - 1;
+        if (next_right == right && right < b.x2 && next[right + 1] != borders[0]) {
+          next_right = NextColumn<true>(next, right + 2, b.x2, borders) - 1;
+        }
+        if (next_right < right &&
+            NextColumn<false>(next, next_right + 1, right, borders) <= right) {
+          break;
+        }
+        next_left = RunStart(next, open, b.x1, borders);
       }
-      // Within this run's columns first, then on past them: runs under
-      // runs mostly end within a pixel of each other.
-      int next_right = NextColumn<true>(next, open, right, borders) - 1;
-      if (next_right == right && right < b.x2 && next[right + 1] != borders[0]) {
-        next_right = NextColumn<true>(next, right + 2, b.x2, borders) - 1;
-      }
-      if (next_right < right && NextColumn<false>(next, next_right + 1, right, borders) <= right) {
-        break;
-      }
-      const int next_left = RunStart(next, open, b.x1, borders);
       ry = ny;
       const int added = static_cast<int>(runs.size());
       (prev == NoRun ? first[static_cast<std::size_t>(ry)]
                      : runs[static_cast<std::size_t>(prev)].next) = added;
       runs.push_back({static_cast<std::int16_t>(next_left), static_cast<std::int16_t>(next_right),
                       static_cast<std::int16_t>(ry), after});
-      std::memset(row_at(ry) + next_left, paint,
-                  static_cast<std::size_t>(next_right - next_left + 1));
+      if (!painted) {
+        std::memset(next + next_left, paint, static_cast<std::size_t>(next_right - next_left + 1));
+      }
       if (next_left < left) look_under(ry - step, next_left, left - 1);
       if (next_right > right) look_under(ry - step, right + 1, next_right);
       left = next_left;

@@ -1,10 +1,20 @@
 // Flood fill and saved image blocks on the memory screen.
+#include <algorithm>
+#include <ostream>
 #include <queue>
 #include <random>
 #include <set>
 #include <vector>
 
 #include "graphics_fixture.h"
+#include "machine/fill_stretch.h"
+
+namespace kestrel {
+// The way's name in the tests' names and messages.
+void PrintTo(StretchPainting way, std::ostream* out) {
+  *out << (way == StretchPainting::OnePass ? "OnePass" : "CheckThenPaint");
+}
+}  // namespace kestrel
 
 namespace kestrel::test {
 namespace {
@@ -17,6 +27,62 @@ void DrawBox(int x1, int y1, int x2, int y2) {
   Line(x2, y1, x2, y2);
   Line(x2, y2, x1, y2);
   Line(x1, y2, x1, y1);
+}
+
+// The ways of checking and painting a stretch this processor has; every
+// fill test below runs with each of them.
+std::vector<StretchPainting> StretchWays() {
+  std::vector<StretchPainting> ways;
+  for (StretchPainting way : {StretchPainting::CheckThenPaint, StretchPainting::OnePass}) {
+    if (StretchPaintingSupported(way)) ways.push_back(way);
+  }
+  return ways;
+}
+
+class GraphicsFillWays : public GraphicsTest,
+                         public ::testing::WithParamInterface<StretchPainting> {
+ protected:
+  void SetUp() override {
+    GraphicsTest::SetUp();
+    UseStretchPainting(GetParam());
+  }
+  void TearDown() override {
+    UseStretchPainting(StretchWays().back());
+    GraphicsTest::TearDown();
+  }
+};
+
+// A stretch of every length up to 200 at every offset from a 64-byte line,
+// with no border pixel or one at each place: the answer, the pixels painted
+// on a yes, and nothing outside the stretch touched either way.
+TEST_P(GraphicsFillWays, ChecksAndPaintsAStretchExactly) {
+  std::vector<std::uint8_t> row(512);
+  for (int length = 1; length <= 200; ++length) {
+    for (int left : {64, 65, 100, 127}) {
+      const int right = left + length - 1;
+      for (int at = left - 1; at <= right; ++at) {
+        for (std::size_t i = 0; i < row.size(); ++i) row[i] = static_cast<std::uint8_t>(i % 7);
+        row[static_cast<std::size_t>(left - 1)] = 15;
+        row[static_cast<std::size_t>(right + 1)] = 15;
+        if (at >= left) row[static_cast<std::size_t>(at)] = 15;
+        const std::vector<std::uint8_t> before = row;
+        const bool open = gfx::CheckAndPaint(row.data(), left, right, 15, 9);
+        ASSERT_EQ(open, at < left) << length << " from " << left << ", border at " << at;
+        ASSERT_TRUE(std::equal(row.begin(), row.begin() + left, before.begin()));
+        ASSERT_TRUE(std::equal(row.begin() + right + 1, row.end(), before.begin() + right + 1));
+        for (int i = left; i <= right; ++i) {
+          const auto k = static_cast<std::size_t>(i);
+          if (open) {
+            ASSERT_EQ(row[k], 9) << length << " from " << left << " at " << i;
+          } else if (i >= at) {
+            ASSERT_EQ(row[k], before[k]) << length << " from " << left << " at " << i;
+          } else {
+            ASSERT_TRUE(row[k] == 9 || row[k] == before[k]) << length << " from " << left;
+          }
+        }
+      }
+    }
+  }
 }
 
 TEST_F(GraphicsFill, DoesNotLeakThroughTheDiagonalStepsOfALine) {
@@ -109,7 +175,7 @@ TEST_F(GraphicsFill, FillsAWindingRegionCompletely) {
 // whatever its width and place, also at the frame's last pixel and with a
 // border pixel just past the bounds, and marks must not outlive the fill
 // (filling again with colour 0 leaves only that border pixel lit).
-TEST_F(GraphicsFill, RunsEndExactlyAtTheBoundsForEveryWidth) {
+TEST_P(GraphicsFillWays, RunsEndExactlyAtTheBoundsForEveryWidth) {
   for (int width = 1; width <= 140; ++width) {
     for (const int x2 : {639, 400 + width % 7}) {
       ClearScreen();
@@ -155,7 +221,7 @@ void ReferenceFill(std::vector<std::uint8_t>& pixels, int sx, int sy, int x1, in
 // lines) in random colours, then several fills one after another from
 // random seeds with random borders and fill colours, the fill colour at
 // times the border's and pattern 0 at times; each against the plain fill.
-TEST_F(GraphicsFill, MatchesAPlainFillOnRandomShapes) {
+TEST_P(GraphicsFillWays, MatchesAPlainFillOnRandomShapes) {
   std::mt19937 random(1234);
   const auto pick = [&](int lo, int hi) {
     return std::uniform_int_distribution<int>(lo, hi)(random);
@@ -206,6 +272,13 @@ TEST_F(GraphicsFill, MatchesAPlainFillOnRandomShapes) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EachWay, GraphicsFillWays, ::testing::ValuesIn(StretchWays()),
+                         [](const ::testing::TestParamInfo<StretchPainting>& info) {
+                           return info.param == StretchPainting::OnePass
+                                      ? std::string("OnePass")
+                                      : std::string("CheckThenPaint");
+                         });
 
 // Image blocks.
 
