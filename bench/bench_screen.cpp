@@ -89,7 +89,7 @@ struct MapPart {
   void (*before)();  // untimed, once
   void (*step)();
 };
-const std::array<MapPart, 6> MapParts = {{
+const std::array<MapPart, 7> MapParts = {{
     {"panel: rules, land fill, texts", PanelDrawn, [] { DrawPanel(); }},
     {"land fill",
      [] {
@@ -116,6 +116,13 @@ const std::array<MapPart, 6> MapParts = {{
        memo.Forget();
        memo.Run({0.0L}, [] {});
      }},
+    // The fill's seed put on the border colour, so the fill finds nothing.
+    {"panel without the land fill: rules, texts",
+     [] {
+       PanelDrawn();
+       PutPixel(1, 1, ScreenLayout.ColText);
+     },
+     [] { DrawPanel(); }},
 }};
 
 void DrawMapPart(benchmark::State& state) {
