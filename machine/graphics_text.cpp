@@ -83,9 +83,15 @@ void PlotCells(std::int64_t x, std::int64_t y, std::string_view text, int size,
   for (const char ch : text) {
     if (left > b.x2) break;
     if (left + cell - 1 >= b.x1) {
+      // Size 1 cuts each row's bits to the columns inside the bounds.
+      std::uint8_t columns = 0xFF;
+      if (size == 1) {
+        if (left < b.x1) columns &= static_cast<std::uint8_t>(0xFF >> (b.x1 - left));
+        if (left + 7 > b.x2) columns &= static_cast<std::uint8_t>(0xFF << (left + 7 - b.x2));
+      }
       const std::size_t glyph = static_cast<unsigned char>(ch) * std::size_t{8};
       for (int row = 0; row < 8; ++row) {
-        const std::uint8_t bits = Font8x8Rows[glyph + static_cast<std::size_t>(row)];
+        const std::uint8_t bits = Font8x8Rows[glyph + static_cast<std::size_t>(row)] & columns;
         for (int dy = 0; dy < size && bits != 0; ++dy) {
           const std::int64_t py = y + std::int64_t{row} * size + dy;
           if (py < b.y1 || py > b.y2) continue;
