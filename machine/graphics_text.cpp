@@ -59,21 +59,6 @@ int StrokeUnits(std::string_view text) {
   return units;
 }
 
-// For each 8-bit glyph row, a word whose byte k is FFh where bit 7 - k is set:
-// the row's pixels as a byte mask, leftmost pixel in the lowest byte.
-constexpr std::array<std::uint64_t, 256> RowByteMasks = [] {
-  std::array<std::uint64_t, 256> masks{};
-  for (int bits = 0; bits < 256; ++bits) {
-    for (int col = 0; col < 8; ++col) {
-      if ((bits & (0x80 >> col)) != 0)
-        masks[static_cast<std::size_t>(bits)] |= std::uint64_t{0xFF} << (8 * col);
-    }
-  }
-  return masks;
-}();
-static_assert(std::endian::native == std::endian::little,
-              "glyph rows are blended as little-endian words");
-
 // Cells of size `size` from screen x, y, each pixel put only where it lies
 // inside `b`: the path for every size and for cells cut by the bounds.
 void PlotCells(std::int64_t x, std::int64_t y, std::string_view text, int size,
@@ -110,36 +95,50 @@ void PlotCells(std::int64_t x, std::int64_t y, std::string_view text, int size,
   }
 }
 
-// Every glyph's eight rows as byte masks (RowByteMasks of each row), glyph
-// by glyph.
+// Every glyph's eight rows as masks, glyph by glyph: byte k of a row's word
+// is 0Fh where the row's bit 7 - k is set, so the leftmost pixel is the
+// lowest byte. Frame bytes are colour numbers below 16, as every writer
+// takes its colours to four bits, so the low four bits of a byte are all of
+// it.
 constexpr std::array<std::uint64_t, 2048> GlyphRowMasks = [] {
   std::array<std::uint64_t, 2048> masks{};
-  for (std::size_t i = 0; i < masks.size(); ++i) masks[i] = RowByteMasks[Font8x8Rows[i]];
+  for (std::size_t i = 0; i < masks.size(); ++i) {
+    for (int col = 0; col < 8; ++col) {
+      if ((Font8x8Rows[i] & (0x80 >> col)) != 0) masks[i] |= std::uint64_t{0x0F} << (8 * col);
+    }
+  }
   return masks;
 }();
+static_assert(std::endian::native == std::endian::little,
+              "glyph rows are blended as little-endian words");
 
 // Two 8-byte rows side by side, blended as one 16-byte vector.
 using RowPair = std::uint64_t __attribute__((vector_size(16)));
 
-void BlendRow(std::uint8_t* dst, std::uint64_t mask, std::uint64_t ink) {
-  std::uint64_t word;
-  std::memcpy(&word, dst, sizeof word);
-  word ^= (word ^ ink) & mask;
-  std::memcpy(dst, &word, sizeof word);
+// The frame bytes `words` with the mask's bytes set to the ink. Colour 15,
+// the program's text colour, has all four bits, so its blend is an OR.
+template <bool AllBits, typename Words>
+Words Blended(Words words, Words mask, Words ink) {
+  if constexpr (AllBits) {
+    return words | mask;
+  } else {
+    return words ^ ((words ^ ink) & mask);
+  }
 }
 
-void BlendRowPair(std::uint8_t* dst, RowPair mask, RowPair ink) {
-  RowPair words;
+template <bool AllBits, typename Words>
+void BlendAt(std::uint8_t* dst, Words mask, Words ink) {
+  Words words;
   std::memcpy(&words, dst, sizeof words);
-  words ^= (words ^ ink) & mask;
+  words = Blended<AllBits>(words, mask, ink);
   std::memcpy(dst, &words, sizeof words);
 }
 
 // Size-1 cells side by side from `top_left`, all of them inside the screen,
 // two cells at a time: each of their rows is one 16-byte blend, the masks
 // of two rows of a glyph one load.
-void BlendCells(std::uint8_t* top_left, std::string_view text, std::uint8_t colour) {
-  const std::uint64_t ink = 0x0101010101010101ULL * colour;
+template <bool AllBits>
+void BlendCellsIn(std::uint8_t* top_left, std::string_view text, std::uint64_t ink) {
   const RowPair ink2 = {ink, ink};
   const auto masks_of = [](char ch) {
     return &GlyphRowMasks[static_cast<unsigned char>(ch) * std::size_t{8}];
@@ -154,13 +153,22 @@ void BlendCells(std::uint8_t* top_left, std::string_view text, std::uint8_t colo
       RowPair a_rows, b_rows;
       std::memcpy(&a_rows, a + row, sizeof a_rows);
       std::memcpy(&b_rows, b + row, sizeof b_rows);
-      BlendRowPair(dst, __builtin_shufflevector(a_rows, b_rows, 0, 2), ink2);
-      BlendRowPair(dst + ScreenPixelsX, __builtin_shufflevector(a_rows, b_rows, 1, 3), ink2);
+      BlendAt<AllBits>(dst, __builtin_shufflevector(a_rows, b_rows, 0, 2), ink2);
+      BlendAt<AllBits>(dst + ScreenPixelsX, __builtin_shufflevector(a_rows, b_rows, 1, 3), ink2);
     }
   }
   if (i < text.size()) {
     const std::uint64_t* a = masks_of(text[i]);
-    for (int row = 0; row < 8; ++row) BlendRow(cell + row * ScreenPixelsX, a[row], ink);
+    for (int row = 0; row < 8; ++row) BlendAt<AllBits>(cell + row * ScreenPixelsX, a[row], ink);
+  }
+}
+
+void BlendCells(std::uint8_t* top_left, std::string_view text, std::uint8_t colour) {
+  const std::uint64_t ink = 0x0101010101010101ULL * colour;
+  if (colour == 0x0F) {
+    BlendCellsIn<true>(top_left, text, ink);
+  } else {
+    BlendCellsIn<false>(top_left, text, ink);
   }
 }
 
