@@ -75,7 +75,7 @@ struct MapPart {
   void (*before)();  // untimed, once
   void (*step)();
 };
-const std::array<MapPart, 5> MapParts = {{
+const std::array<MapPart, 6> MapParts = {{
     {"panel: rules, land fill, texts", PanelDrawn, [] { DrawPanel(); }},
     {"land fill",
      [] {
@@ -96,6 +96,13 @@ const std::array<MapPart, 5> MapParts = {{
        DrawOutOfServiceMarkers();
        ShowMouse();
      }},
+    // The fill's seed put on the border colour, so the fill finds nothing.
+    {"panel without the land fill: rules, texts",
+     [] {
+       PanelDrawn();
+       PutPixel(1, 1, ScreenLayout.ColText);
+     },
+     [] { DrawPanel(); }},
 }};
 
 void DrawMapPart(benchmark::State& state) {

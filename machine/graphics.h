@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace kestrel {
 
@@ -26,8 +27,8 @@ inline constexpr std::uint16_t OrPut = 2;
 inline constexpr std::uint16_t AndPut = 3;
 
 inline constexpr std::uint16_t SolidFill = 1;
-inline constexpr std::uint16_t DefaultFont = 0;   // 8x8 bitmap
-inline constexpr std::uint16_t TriplexFont = 1;   // stroked
+inline constexpr std::uint16_t DefaultFont = 0;  // 8x8 bitmap
+inline constexpr std::uint16_t TriplexFont = 1;  // stroked
 inline constexpr std::uint16_t HorizDir = 0;
 
 inline constexpr std::uint8_t TextVideoMode = 0x03;      // 80x25 colour text
@@ -63,10 +64,10 @@ void FloodFill(int x, int y, std::uint16_t border);
 
 void SetTextStyle(std::uint16_t font, std::uint16_t direction, std::uint16_t size);
 // Texts are code page 437. The text's top-left corner is at the point.
-void OutTextXY(int x, int y, const std::string& text);
+void OutTextXY(int x, int y, std::string_view text);
 // Draws at the current position and advances it by the text's width.
-void OutText(const std::string& text);
-int TextWidth(const std::string& text);
+void OutText(std::string_view text);
+int TextWidth(std::string_view text);
 
 // Saved image blocks: inclusive corners; a block read with GetImage and put
 // back with CopyPut restores the screen exactly; OrPut and AndPut combine the

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "machine/graphics.h"
 #include "machine/graphics_state.h"
@@ -49,7 +50,7 @@ const StrokeGlyph& GlyphOf(unsigned char code) {
   return TriplexGlyphs[code - 32];
 }
 
-int StrokeUnits(const std::string& text) {
+int StrokeUnits(std::string_view text) {
   int units = 0;
   for (const char ch : text) {
     const StrokeGlyph& g = GlyphOf(static_cast<unsigned char>(ch));
@@ -58,14 +59,52 @@ int StrokeUnits(const std::string& text) {
   return units;
 }
 
-// For each 8-bit glyph row, a word whose byte k is FFh where bit 7 - k is set:
-// the row's pixels as a byte mask, leftmost pixel in the lowest byte.
-constexpr std::array<std::uint64_t, 256> RowByteMasks = [] {
-  std::array<std::uint64_t, 256> masks{};
-  for (int bits = 0; bits < 256; ++bits) {
+// Cells of size `size` from screen x, y, each pixel put only where it lies
+// inside `b`: the path for every size and for cells cut by the bounds.
+void PlotCells(std::int64_t x, std::int64_t y, std::string_view text, int size,
+               const gfx::PixelRect& b, std::uint8_t colour) {
+  const std::int64_t cell = 8 * std::int64_t{size};
+  std::int64_t left = x;
+  for (const char ch : text) {
+    if (left > b.x2) break;
+    if (left + cell - 1 >= b.x1) {
+      // Size 1 cuts each row's bits to the columns inside the bounds.
+      std::uint8_t columns = 0xFF;
+      if (size == 1) {
+        if (left < b.x1) columns &= static_cast<std::uint8_t>(0xFF >> (b.x1 - left));
+        if (left + 7 > b.x2) columns &= static_cast<std::uint8_t>(0xFF << (left + 7 - b.x2));
+      }
+      const std::size_t glyph = static_cast<unsigned char>(ch) * std::size_t{8};
+      for (int row = 0; row < 8; ++row) {
+        const std::uint8_t bits = Font8x8Rows[glyph + static_cast<std::size_t>(row)] & columns;
+        for (int dy = 0; dy < size && bits != 0; ++dy) {
+          const std::int64_t py = y + std::int64_t{row} * size + dy;
+          if (py < b.y1 || py > b.y2) continue;
+          for (std::uint8_t rest = bits; rest != 0; rest &= static_cast<std::uint8_t>(rest - 1)) {
+            const int col = 7 - std::countr_zero(rest);
+            for (int dx = 0; dx < size; ++dx) {
+              const std::int64_t px = left + std::int64_t{col} * size + dx;
+              if (px >= b.x1 && px <= b.x2)
+                gfx::Plot(static_cast<int>(px), static_cast<int>(py), colour);
+            }
+          }
+        }
+      }
+    }
+    left += cell;
+  }
+}
+
+// Every glyph's eight rows as masks, glyph by glyph: byte k of a row's word
+// is 0Fh where the row's bit 7 - k is set, so the leftmost pixel is the
+// lowest byte. Frame bytes are colour numbers below 16, as every writer
+// takes its colours to four bits, so the low four bits of a byte are all of
+// it.
+constexpr std::array<std::uint64_t, 2048> GlyphRowMasks = [] {
+  std::array<std::uint64_t, 2048> masks{};
+  for (std::size_t i = 0; i < masks.size(); ++i) {
     for (int col = 0; col < 8; ++col) {
-      if ((bits & (0x80 >> col)) != 0)
-        masks[static_cast<std::size_t>(bits)] |= std::uint64_t{0xFF} << (8 * col);
+      if ((Font8x8Rows[i] & (0x80 >> col)) != 0) masks[i] |= std::uint64_t{0x0F} << (8 * col);
     }
   }
   return masks;
@@ -73,65 +112,93 @@ constexpr std::array<std::uint64_t, 256> RowByteMasks = [] {
 static_assert(std::endian::native == std::endian::little,
               "glyph rows are blended as little-endian words");
 
-// Size 1, the program's everyday text, blends each glyph row into the frame
-// as one 8-byte word after cutting the row's bits to the bounds.
-void DrawBitmapText(std::int64_t x, std::int64_t y, const std::string& text, int size) {
-  const gfx::PixelRect b = gfx::DrawBounds();
-  const std::uint8_t colour = static_cast<std::uint8_t>(gfx::State.colour & 0x0F);
-  const std::int64_t cell = 8 * std::int64_t{size};
-  std::int64_t cell_x = x;
-  for (const char ch : text) {
-    if (cell_x > b.x2) break;
-    const std::int64_t left = cell_x;
-    cell_x += cell;
-    if (left + cell - 1 < b.x1) continue;
-    const std::size_t glyph = static_cast<unsigned char>(ch) * std::size_t{8};
-    for (int row = 0; row < 8; ++row) {
-      std::uint8_t bits = Font8x8Rows[glyph + static_cast<std::size_t>(row)];
-      if (bits == 0) continue;
-      if (size == 1) {
-        const std::int64_t py = y + row;
-        if (py < b.y1 || py > b.y2) continue;
-        if (left < b.x1) bits &= static_cast<std::uint8_t>(0xFF >> (b.x1 - left));
-        if (left + 7 > b.x2) bits &= static_cast<std::uint8_t>(0xFF << (left + 7 - b.x2));
-        if (left >= 0 && left + 7 < ScreenPixelsX) {
-          std::uint8_t* dst = &gfx::Frame[static_cast<std::size_t>(py * ScreenPixelsX + left)];
-          const std::uint64_t mask = RowByteMasks[bits];
-          std::uint64_t word;
-          std::memcpy(&word, dst, sizeof word);
-          word = (word & ~mask) | (mask & (0x0101010101010101ULL * colour));
-          std::memcpy(dst, &word, sizeof word);
-          continue;
-        }
-        while (bits != 0) {
-          const int col = std::countl_zero(bits);
-          const std::int64_t px = left + col;
-          gfx::Plot(static_cast<int>(px), static_cast<int>(py), colour);
-          bits = static_cast<std::uint8_t>(bits & ~(0x80 >> col));
-        }
-        continue;
-      }
-      for (int col = 0; col < 8; ++col) {
-        if ((bits & (0x80 >> col)) == 0) continue;
-        for (int dy = 0; dy < size; ++dy) {
-          const std::int64_t py = y + std::int64_t{row} * size + dy;
-          if (py < b.y1 || py > b.y2) continue;
-          for (int dx = 0; dx < size; ++dx) {
-            const std::int64_t px = left + std::int64_t{col} * size + dx;
-            if (px >= b.x1 && px <= b.x2)
-              gfx::Plot(static_cast<int>(px), static_cast<int>(py), colour);
-          }
-        }
-      }
+// Two 8-byte rows side by side, blended as one 16-byte vector.
+using RowPair = std::uint64_t __attribute__((vector_size(16)));
+
+// The frame bytes `words` with the mask's bytes set to the ink. Colour 15,
+// the program's text colour, has all four bits, so its blend is an OR.
+template <bool AllBits, typename Words>
+Words Blended(Words words, Words mask, Words ink) {
+  if constexpr (AllBits) {
+    return words | mask;
+  } else {
+    return words ^ ((words ^ ink) & mask);
+  }
+}
+
+template <bool AllBits, typename Words>
+void BlendAt(std::uint8_t* dst, Words mask, Words ink) {
+  Words words;
+  std::memcpy(&words, dst, sizeof words);
+  words = Blended<AllBits>(words, mask, ink);
+  std::memcpy(dst, &words, sizeof words);
+}
+
+// Size-1 cells side by side from `top_left`, all of them inside the screen,
+// two cells at a time: each of their rows is one 16-byte blend, the masks
+// of two rows of a glyph one load.
+template <bool AllBits>
+void BlendCellsIn(std::uint8_t* top_left, std::string_view text, std::uint64_t ink) {
+  const RowPair ink2 = {ink, ink};
+  const auto masks_of = [](char ch) {
+    return &GlyphRowMasks[static_cast<unsigned char>(ch) * std::size_t{8}];
+  };
+  std::uint8_t* cell = top_left;
+  std::size_t i = 0;
+  for (; i + 2 <= text.size(); i += 2, cell += 16) {
+    const std::uint64_t* a = masks_of(text[i]);
+    const std::uint64_t* b = masks_of(text[i + 1]);
+    std::uint8_t* dst = cell;
+    for (int row = 0; row < 8; row += 2, dst += 2 * ScreenPixelsX) {
+      RowPair a_rows, b_rows;
+      std::memcpy(&a_rows, a + row, sizeof a_rows);
+      std::memcpy(&b_rows, b + row, sizeof b_rows);
+      BlendAt<AllBits>(dst, __builtin_shufflevector(a_rows, b_rows, 0, 2), ink2);
+      BlendAt<AllBits>(dst + ScreenPixelsX, __builtin_shufflevector(a_rows, b_rows, 1, 3), ink2);
     }
   }
-  gfx::MarkChanged();
+  if (i < text.size()) {
+    const std::uint64_t* a = masks_of(text[i]);
+    for (int row = 0; row < 8; ++row) BlendAt<AllBits>(cell + row * ScreenPixelsX, a[row], ink);
+  }
+}
+
+void BlendCells(std::uint8_t* top_left, std::string_view text, std::uint8_t colour) {
+  const std::uint64_t ink = 0x0101010101010101ULL * colour;
+  if (colour == 0x0F) {
+    BlendCellsIn<true>(top_left, text, ink);
+  } else {
+    BlendCellsIn<false>(top_left, text, ink);
+  }
+}
+
+void DrawBitmapText(std::int64_t x, std::int64_t y, std::string_view text, int size) {
+  const gfx::PixelRect b = gfx::DrawBounds();
+  const std::uint8_t colour = static_cast<std::uint8_t>(gfx::State.colour & 0x0F);
+  if (size != 1 || y < b.y1 || y + 7 > b.y2) {
+    PlotCells(x, y, text, size, b, colour);
+    return;
+  }
+  // The cells wholly inside the bounds in x are [first, last).
+  const std::int64_t count = static_cast<std::int64_t>(text.size());
+  const std::int64_t first = std::clamp<std::int64_t>((b.x1 - x + 7) / 8, 0, count);
+  const std::int64_t right = b.x2 - 7 - x;  // the last whole cell's left edge at most
+  const std::int64_t last =
+      right < 0 ? first : std::clamp<std::int64_t>(right / 8 + 1, first, count);
+  const auto ufirst = static_cast<std::size_t>(first);
+  const auto ulast = static_cast<std::size_t>(last);
+  if (first > 0) PlotCells(x, y, text.substr(0, ufirst), 1, b, colour);
+  if (last > first) {
+    BlendCells(&gfx::Frame[static_cast<std::size_t>(y * ScreenPixelsX + x + 8 * first)],
+               text.substr(ufirst, ulast - ufirst), colour);
+  }
+  if (ulast < text.size()) PlotCells(x + 8 * last, y, text.substr(ulast), 1, b, colour);
 }
 
 // Once a font unit spans several pixels the strokes are drawn with a square
 // pen that wide, so that the parallel strokes of the triplex glyphs close up
 // instead of showing as hatching.
-void DrawStrokeText(std::int64_t x, std::int64_t y, const std::string& text, int size) {
+void DrawStrokeText(std::int64_t x, std::int64_t y, std::string_view text, int size) {
   const gfx::PixelRect b = gfx::DrawBounds();
   const std::uint16_t colour = gfx::State.colour;
   const int pen_width =
@@ -163,7 +230,6 @@ void DrawStrokeText(std::int64_t x, std::int64_t y, const std::string& text, int
     }
     pen += g.right - g.left;
   }
-  gfx::MarkChanged();
 }
 
 }  // namespace
@@ -178,14 +244,14 @@ void SetTextStyle(std::uint16_t font, std::uint16_t direction, std::uint16_t siz
   State.size = size == 0 ? 1 : size;
 }
 
-int TextWidth(const std::string& text) {
+int TextWidth(std::string_view text) {
   gfx::RequireGraphics();
   if (State.font == TriplexFont)
     return static_cast<int>(UnitsToPixels(StrokeUnits(text), State.size));
   return static_cast<int>(text.size()) * 8 * State.size;
 }
 
-void OutTextXY(int x, int y, const std::string& text) {
+void OutTextXY(int x, int y, std::string_view text) {
   gfx::RequireGraphics();
   const std::int64_t ax = std::int64_t{State.viewport.x1} + x;
   const std::int64_t ay = std::int64_t{State.viewport.y1} + y;
@@ -194,9 +260,10 @@ void OutTextXY(int x, int y, const std::string& text) {
   } else {
     DrawBitmapText(ax, ay, text, State.size);
   }
+  gfx::MarkChanged();
 }
 
-void OutText(const std::string& text) {
+void OutText(std::string_view text) {
   gfx::RequireGraphics();
   OutTextXY(State.cp_x, State.cp_y, text);
   State.cp_x += TextWidth(text);

@@ -1,8 +1,11 @@
 // The side panel with its rules, command list, statistics and colour legend.
 #include "screen/panel.h"
 
+#include <algorithm>
 #include <array>
-#include <string>
+#include <charconv>
+#include <cstddef>
+#include <string_view>
 
 #include "digidb/capacities.h"
 #include "digidb/digis.h"
@@ -19,7 +22,7 @@ constexpr std::uint16_t LandColour = 2;
 
 struct PanelText {
   std::int16_t y;
-  const char* text;
+  std::string_view text;
 };
 
 // The fixed lines above the statistics, top to bottom.
@@ -59,7 +62,7 @@ constexpr std::array<PanelText, 2> ExtrasTexts = {{
 
 bool ExtrasShown = false;
 
-const char* TextInForce(const PanelText& t) {
+std::string_view TextInForce(const PanelText& t) {
   if (ExtrasShown) {
     for (const PanelText& e : ExtrasTexts) {
       if (e.y == t.y) return e.text;
@@ -68,15 +71,15 @@ const char* TextInForce(const PanelText& t) {
   return t.text;
 }
 
-// A statistic as plain decimal text, cut to its first four characters.
-std::string StatisticText(long value) {
-  return std::to_string(value).substr(0, 4);
-}
-
-void DrawStatistic(int y, const char* label, int value_x, long value) {
+// A statistic's value is shown as plain decimal text cut to its first four
+// characters.
+void DrawStatistic(int y, std::string_view label, int value_x, long value) {
   const int x = ScreenLayout.PanelX;
   OutTextXY(x, y, label);
-  OutTextXY(x + value_x, y, StatisticText(value));
+  std::array<char, 24> digits;
+  const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  OutTextXY(x + value_x, y,
+            std::string_view(digits.data(), std::min<std::ptrdiff_t>(end - digits.data(), 4)));
 }
 
 }  // namespace
@@ -112,7 +115,11 @@ void DrawPanel() {
   }
 }
 
-void SetPanelExtras(bool shown) { ExtrasShown = shown; }
-bool PanelShowsExtras() { return ExtrasShown; }
+void SetPanelExtras(bool shown) {
+  ExtrasShown = shown;
+}
+bool PanelShowsExtras() {
+  return ExtrasShown;
+}
 
 }  // namespace kestrel

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "digidb/capacities.h"
 #include "digidb/digis.h"
 #include "digidb/links.h"
 #include "digidb/outofservice.h"
@@ -53,6 +54,18 @@ TEST_F(CallLookUp, EachAvoidedDigipeaterOnceInTheOrderFirstGiven) {
   EXPECT_EQ(r.Error, "");
   EXPECT_EQ(r.Avoided, (std::vector<int>{3, 6}));
   EXPECT_EQ(DigisOutOfService(Net(), r.Out), (std::vector<std::int16_t>{3, 6}));
+}
+
+// Entries past either end, the list's or the set's, are in service.
+TEST_F(CallLookUp, TheNumbersOutOfServiceEndWithTheListAndWithTheSet) {
+  OutOfService out;
+  EXPECT_TRUE(DigisOutOfService(Net(), out).empty());
+  out.Digis = {false, true, false, true};
+  EXPECT_EQ(DigisOutOfService(Net(), out), (std::vector<std::int16_t>{1, 3}));
+  SetDigiOutOfService(out, 6, true);
+  SetDigiOutOfService(out, 7, true);
+  SetDigiOutOfService(out, MaxDigis, true);
+  EXPECT_EQ(DigisOutOfService(Net(), out), (std::vector<std::int16_t>{1, 3, 6}));
 }
 
 TEST_F(CallLookUp, AvoidingTheLastDigipeaterOfTheListTakesItOut) {

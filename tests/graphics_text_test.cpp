@@ -1,12 +1,82 @@
 // Text output in the 8x8 and the triplex font.
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "graphics_fixture.h"
 
 namespace kestrel::test {
 namespace {
 
-using GraphicsText = GraphicsTest;
+using GlyphRows = std::array<std::array<std::uint8_t, 8>, 256>;
+
+// A background of every colour, so that a pixel put where none belongs, or
+// one of the glyph's holes blended over, shows.
+std::uint8_t Background(int x, int y) {
+  return static_cast<std::uint8_t>((3 * x + 7 * y) % 16);
+}
+
+struct Rect {
+  int x1, y1, x2, y2;
+  bool Holds(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+};
+constexpr Rect Screen{0, 0, ScreenPixelsX - 1, ScreenPixelsY - 1};
+
+class GraphicsText : public GraphicsTest {
+ protected:
+  // Every code's glyph rows as drawn alone in the open, a cell wholly inside
+  // the bounds; bit 7 is the leftmost pixel.
+  static GlyphRows OpenGlyphs() {
+    GlyphRows glyphs{};
+    SetColor(15);
+    for (int code = 0; code < 256; ++code) {
+      SetViewPort(0, 0, ScreenPixelsX - 1, ScreenPixelsY - 1, true);
+      ClearViewPort();
+      OutTextXY(0, 0, std::string(1, static_cast<char>(code)));
+      for (int row = 0; row < 8; ++row) {
+        for (int col = 0; col < 8; ++col) {
+          if (At(col, row) == 15) glyphs[code][row] |= 0x80 >> col;
+        }
+      }
+    }
+    return glyphs;
+  }
+
+  // Draws `text` in size 1 at screen point (sx, sy) over the background with
+  // the viewport `viewport`, and compares its cells and two pixels around
+  // them with the open glyphs cut to the bounds (the viewport when clipping,
+  // else the screen).
+  static void ExpectCutText(const GlyphRows& glyphs, const std::string& text, int sx, int sy,
+                            const Rect& viewport, bool clip, std::uint16_t colour) {
+    const Rect area{std::max(sx - 2, 0), std::max(sy - 2, 0),
+                    std::min(sx + 8 * static_cast<int>(text.size()) + 1, Screen.x2),
+                    std::min(sy + 9, Screen.y2)};
+    SetViewPort(0, 0, Screen.x2, Screen.y2, true);
+    for (int y = area.y1; y <= area.y2; ++y) {
+      for (int x = area.x1; x <= area.x2; ++x) PutPixel(x, y, Background(x, y));
+    }
+    SetViewPort(viewport.x1, viewport.y1, viewport.x2, viewport.y2, clip);
+    SetColor(colour);
+    OutTextXY(sx - viewport.x1, sy - viewport.y1, text);
+    const Rect bounds = clip ? viewport : Screen;
+    for (int y = area.y1; y <= area.y2; ++y) {
+      for (int x = area.x1; x <= area.x2; ++x) {
+        const int cell = x - sx >= 0 ? (x - sx) / 8 : -1;
+        const int row = y - sy;
+        const bool lit =
+            bounds.Holds(x, y) && cell >= 0 && cell < static_cast<int>(text.size()) && row >= 0 &&
+            row < 8 &&
+            (glyphs[static_cast<unsigned char>(text[cell])][row] & (0x80 >> (x - sx) % 8)) != 0;
+        ASSERT_EQ(At(x, y), lit ? colour & 0x0F : Background(x, y))
+            << "text from code " << static_cast<int>(static_cast<unsigned char>(text[0])) << " at "
+            << sx << "," << sy << ", pixel " << x << "," << y;
+      }
+    }
+  }
+};
 
 struct Box {
   int left = ScreenPixelsX, top = ScreenPixelsY, right = -1, bottom = -1;
@@ -83,7 +153,78 @@ TEST_F(GraphicsText, TextIsCutAtTheEdgesNeverWrapped) {
   SetViewPort(100, 100, 103, 103, true);
   OutTextXY(-2, -2, "\xDB");
   for (const auto& [x, y] : LitPixels()) {
-    EXPECT_TRUE((x >= 636 && y >= 476) || (x >= 100 && x <= 103 && y >= 100 && y <= 103)) << x << "," << y;
+    EXPECT_TRUE((x >= 636 && y >= 476) || (x >= 100 && x <= 103 && y >= 100 && y <= 103))
+        << x << "," << y;
+  }
+}
+
+TEST_F(GraphicsText, ACellCutByTheBoundsShowsItsOpenPixelsInsideThem) {
+  const GlyphRows glyphs = OpenGlyphs();
+  constexpr int Cx = 100, Cy = 100;  // the cell's top-left corner
+  std::vector<Rect> cuts;
+  for (int k = 1; k < 8; ++k) {
+    cuts.push_back({Cx + k, 0, Screen.x2, Screen.y2});
+    cuts.push_back({0, 0, Cx + 7 - k, Screen.y2});
+    cuts.push_back({0, Cy + k, Screen.x2, Screen.y2});
+    cuts.push_back({0, 0, Screen.x2, Cy + 7 - k});
+    cuts.push_back({Cx + k, Cy + 8 - k, Cx + 7, Cy + 7});
+    cuts.push_back({Cx + 3, Cy + 2, Cx + 3 + k / 2, Cy + 2 + k});  // cut on all four sides
+  }
+  for (int code = 0; code < 256; ++code) {
+    // Colours above 15 keep their low four bits; colour 0 is drawn too.
+    const auto colour = static_cast<std::uint16_t>(code % 2 == 0 ? code % 16 : code);
+    for (const Rect& cut : cuts) {
+      ASSERT_NO_FATAL_FAILURE(ExpectCutText(glyphs, std::string(1, static_cast<char>(code)), Cx, Cy,
+                                            cut, true, colour));
+    }
+  }
+}
+
+TEST_F(GraphicsText, LongTextsAreCutAtBothEndsAndAtTheScreensEdges) {
+  const GlyphRows glyphs = OpenGlyphs();
+  struct Case {
+    int sx, sy;
+    Rect viewport;
+    bool clip;
+  };
+  const Case cases[] = {
+      {48, 60, {61, 40, 145, 300}, true},  // cells cut at both ends, the rows whole
+      {48, 36, {61, 40, 145, 300}, true},  // the top rows cut as well
+      {-3, 100, Screen, true},             // cut by the screen's edges
+      {ScreenPixelsX - 8 * 16 + 5, 100, Screen, true},
+      {20, -3, Screen, true},
+      {20, ScreenPixelsY - 5, Screen, true},
+      {-13, 200, {100, 100, 200, 200}, false},  // clipping off: the screen bounds
+      {ScreenPixelsX - 8 * 16 + 3, ScreenPixelsY - 7, {100, 100, 200, 200}, false},
+  };
+  for (int first = 0; first < 256; first += 16) {
+    std::string text;
+    for (int code = first; code < first + 16; ++code) text += static_cast<char>(code);
+    for (const Case& c : cases) {
+      ASSERT_NO_FATAL_FAILURE(ExpectCutText(glyphs, text, c.sx, c.sy, c.viewport, c.clip,
+                                            static_cast<std::uint16_t>(first / 16)));
+    }
+  }
+}
+
+TEST_F(GraphicsText, LargerSizesDrawEveryOpenPixelAsASquare) {
+  const GlyphRows glyphs = OpenGlyphs();
+  for (const int size : {2, 3}) {
+    for (int code = 0; code < 256; ++code) {
+      ClearScreen();
+      SetColor(9);
+      SetTextStyle(DefaultFont, HorizDir, static_cast<std::uint16_t>(size));
+      OutTextXY(30, 40, std::string(1, static_cast<char>(code)));
+      // The cell and two pixels around it.
+      for (int y = 38; y < 42 + 8 * size; ++y) {
+        for (int x = 28; x < 32 + 8 * size; ++x) {
+          const int col = (x - 30) / size, row = (y - 40) / size;
+          const bool lit =
+              x >= 30 && y >= 40 && col < 8 && row < 8 && (glyphs[code][row] & (0x80 >> col)) != 0;
+          ASSERT_EQ(At(x, y), lit ? 9 : 0) << "size " << size << ", code " << code;
+        }
+      }
+    }
   }
 }
 
