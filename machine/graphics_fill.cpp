@@ -84,19 +84,26 @@ template <bool want_border>
   return std::min(x, x2 + 1);
 }
 
+// The last column in [x1, x] whose pixel is (want_border) or is not the
+// border colour, or x1 - 1.
+template <bool want_border>
+[[gnu::always_inline]] inline int PrevColumn(const std::uint8_t* row, int x, int x1,
+                                             Pixels16 borders) {
+  while (x - 15 >= x1) {
+    const unsigned bits = HitBits(Hits<want_border>(row + x - 15, borders));
+    if (bits != 0) return x - 15 + 31 - std::countl_zero(bits);
+    x -= 16;
+  }
+  while (x >= x1 && (row[x] == borders[0]) != want_border) --x;
+  return x;
+}
+
 // The first column of the open stretch of `row` that ends at the open
 // pixel `x`, going no further left than x1.
 [[gnu::always_inline]] inline int RunStart(const std::uint8_t* row, int x, int x1,
                                            Pixels16 borders) {
   if (x == x1 || row[x - 1] == borders[0]) return x;
-  const std::uint8_t* const frame_start = gfx::Frame.data();
-  while (x - 16 >= x1 && row + x - 16 >= frame_start) {
-    const unsigned bits = HitBits(Hits<true>(row + x - 16, borders));
-    if (bits != 0) return x - 16 + 31 - std::countl_zero(bits) + 1;
-    x -= 16;
-  }
-  while (x > x1 && row[x - 1] != borders[0]) --x;
-  return x;
+  return PrevColumn<true>(row, x - 1, x1, borders) + 1;
 }
 
 // A stretch of open pixels (any colour but the border's) of one row that
@@ -207,15 +214,31 @@ void FloodFill(int x, int y, std::uint16_t border) {
       }
       if (after != NoRun && runs[static_cast<std::size_t>(after)].left <= right) break;
       std::uint8_t* next = row_at(ny);
-      int next_left = left, next_right = right;
-      // A run right under this one, the common case, is painted as it is
-      // checked; a paint of the border's colour would make a part painted
-      // before a border pixel is met read as border pixels after.
-      const bool painted = (left == b.x1 || next[left - 1] == borders[0]) &&
-                           (right == b.x2 || next[right + 1] == borders[0]) &&
-                           paint != borders[0] &&
-                           gfx::CheckAndPaint(next, left, right, borders[0], paint);
-      if (!painted) {
+      int next_left, next_right;
+      // With a paint other than the border's, the open pixels under this
+      // run, from the first to the last, are checked and painted in one
+      // pass: a border pixel between them means more than one run under
+      // this one. The run's ends past them are read before that pass, whose
+      // wide writes a read close behind would wait for.
+      const bool painted = paint != borders[0];
+      if (painted) {
+        const int lo =
+            next[left] != borders[0] ? left : NextColumn<false>(next, left + 1, right, borders);
+        if (lo > right) break;
+        const int hi =
+            next[right] != borders[0] ? right : PrevColumn<false>(next, right - 1, lo, borders);
+        next_left = lo == left ? RunStart(next, left, b.x1, borders) : lo;
+        next_right = hi < right || right == b.x2 || next[right + 1] == borders[0]
+                         ? hi
+                         : NextColumn<true>(next, right + 2, b.x2, borders) - 1;
+        if (!gfx::CheckAndPaint(next, lo, hi, borders[0], paint)) break;
+        if (next_left < lo) {
+          std::memset(next + next_left, paint, static_cast<std::size_t>(lo - next_left));
+        }
+        if (next_right > hi) {
+          std::memset(next + hi + 1, paint, static_cast<std::size_t>(next_right - hi));
+        }
+      } else {
         int open = left;
         if (next[left] == borders[0]) {
           open = NextColumn<false>(next, left + 1, right, borders);
