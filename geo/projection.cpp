@@ -13,16 +13,16 @@ namespace {
 // double computation's operands (B the bottom row or 0, a 16-bit number; o a
 // double exactly; S rounded to a normal double or 0) lies within
 // (|B| + |v|) * 2^-50.9 of the long double value (four roundings of 2^-53 and
-// three of 2^-64 on magnitudes below |B| + |v|), so when v lies farther than
-// (|B| + |v| + 1) * 2^-50 from every half-integer and |v| < 2^14, both
-// round to the same whole number and neither is clamped.
-constexpr double FastLimit = 0x1p14;
+// three of 2^-64 on magnitudes below |B| + |v|); so when |v| < 2^12 and v
+// lies farther than (|B| + 2^12) * 2^-50 from every half-integer, both round
+// to the same whole number and neither is clamped.
+constexpr double FastLimit = 0x1p12;
 constexpr double MarginScale = 0x1p-50;
 // Added to and taken away from a double of magnitude below 2^51, it leaves
 // the whole number nearest to it, halves to even.
 constexpr double RoundingShift = 0x1.8p52;
 // What the double pass leaves where it cannot decide, for the long double
-// pass to fill in; a decided value lies below 2^14 in magnitude.
+// pass to fill in; a decided value lies below 2^12 in magnitude.
 constexpr std::int16_t Undecided = std::numeric_limits<std::int16_t>::min();
 
 bool ExactInDouble(long double v) {
@@ -40,11 +40,11 @@ template <typename Exact>
 void ProjectAxis(std::span<const double> degrees, std::span<std::int16_t> out, double base,
                  double scale, double offset, bool close_in_double, Exact exact) {
   const double limit = close_in_double ? FastLimit : 0.0;
+  const double within = 0.5 - (std::fabs(base) + FastLimit) * MarginScale;
   for (std::size_t i = 0; i < degrees.size(); ++i) {
     const double v = base + scale * (degrees[i] - offset);
     const double r = (v + RoundingShift) - RoundingShift;
-    const double margin = (std::fabs(base) + std::fabs(v) + 1.0) * MarginScale;
-    const bool decided = (std::fabs(v) < limit) & (std::fabs(v - r) < 0.5 - margin);
+    const bool decided = (std::fabs(v) < limit) & (std::fabs(v - r) < within);
     out[i] = decided ? static_cast<std::int16_t>(r) : Undecided;
   }
   for (std::size_t i = 0; i < degrees.size(); ++i) {
