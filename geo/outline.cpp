@@ -1,5 +1,6 @@
 // The built-in outline of coasts and land borders: 17 polylines, latitude
-// first, each separated from the next by a pen-up marker.
+// first, each separated from the next by a pen-up marker; and the same
+// polylines in double, for drawing.
 #include "geo/outline.h"
 
 namespace kestrel {
@@ -99,5 +100,30 @@ const std::array<OutlinePoint, OutlineEntries + 1> Outline = {{
     {M, M},  // 330: end of the table, never read
 }};
 // clang-format on
+
+namespace {
+
+OutlinePolylines PolylinesOf(const std::array<OutlinePoint, OutlineEntries + 1>& outline) {
+  OutlinePolylines p{};
+  int points = 0;
+  // The last entry only closes the table.
+  for (int i = 1; i < OutlineEntries; ++i) {
+    const OutlinePoint& o = outline[static_cast<std::size_t>(i)];
+    if (o.Lat == PenUpMarker) {
+      p.First[static_cast<std::size_t>(p.PolylineCount++)] = points;
+      continue;
+    }
+    p.Lat[static_cast<std::size_t>(points)] = static_cast<double>(static_cast<long double>(o.Lat));
+    p.Lon[static_cast<std::size_t>(points)] = static_cast<double>(static_cast<long double>(o.Lon));
+    ++points;
+  }
+  p.First[static_cast<std::size_t>(p.PolylineCount)] = points;
+  return p;
+}
+
+}  // namespace
+
+// After Outline in this file, so made from it once it holds its values.
+const OutlinePolylines OutlineInDoubles = PolylinesOf(Outline);
 
 }  // namespace kestrel

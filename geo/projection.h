@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <span>
 
 #include "runtime/real.h"
 
@@ -51,14 +52,21 @@ inline ProjectionScales ScalesOf(const GeoWindow& w, const MapRect& r) {
           height / (static_cast<long double>(w.LatMax) - w.LatMin), static_cast<long double>(r.Bottom)};
 }
 
-// Pixel x of a longitude / pixel y of a latitude.
-inline std::int16_t ProjectLon(const ProjectionScales& s, Real lon) {
-  return ToCoordinate(s.XScale * (static_cast<long double>(lon) - s.LonMin));
+// Pixel x of a longitude / pixel y of a latitude, the degrees being a Real's
+// value (or any other long double).
+inline std::int16_t ProjectLon(const ProjectionScales& s, long double lon) {
+  return ToCoordinate(s.XScale * (lon - s.LonMin));
 }
 
-inline std::int16_t ProjectLat(const ProjectionScales& s, Real lat) {
-  return ToCoordinate(s.Bottom - s.YScale * (static_cast<long double>(lat) - s.LatMin));
+inline std::int16_t ProjectLat(const ProjectionScales& s, long double lat) {
+  return ToCoordinate(s.Bottom - s.YScale * (lat - s.LatMin));
 }
+
+// x[i] = ProjectLon(s, lon[i]) and y[i] = ProjectLat(s, lat[i]) for every i,
+// pixel for pixel, mostly in double arithmetic; the four spans have one size.
+void ProjectPoints(const ProjectionScales& s, std::span<const double> lon,
+                   std::span<const double> lat, std::span<std::int16_t> x,
+                   std::span<std::int16_t> y);
 
 inline std::int16_t ProjectLon(const GeoWindow& w, const MapRect& r, Real lon) {
   return ProjectLon(ScalesOf(w, r), lon);

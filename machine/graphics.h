@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,9 @@ std::uint16_t GetColor();
 void Line(int x1, int y1, int x2, int y2);
 void MoveTo(int x, int y);
 void LineTo(int x, int y);
+// MoveTo the first point and LineTo each of the others, pixel for pixel and
+// position for position; x and y have one size.
+void DrawPolyline(std::span<const std::int16_t> x, std::span<const std::int16_t> y);
 void MoveRel(int dx, int dy);
 int GetX();
 int GetY();

@@ -3,6 +3,7 @@
 // and never moves an end point, so a clipped line lights exactly the inside
 // pixels of the unclipped one.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #include "machine/graphics.h"
@@ -89,6 +90,45 @@ void WalkSteps(const Steps& l, std::uint16_t colour) {
   }
 }
 
+// Whether both end points lie inside `bounds`: then so does every pixel of
+// the line, which keeps within the box its end points span.
+bool BothInside(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+                const PixelRect& b) {
+  return x1 >= b.x1 && x1 <= b.x2 && y1 >= b.y1 && y1 <= b.y2 && x2 >= b.x1 && x2 <= b.x2 &&
+         y2 >= b.y1 && y2 <= b.y2;
+}
+
+// The walk of WalkSteps from step 0 to n, for a line whose end points both
+// lie on the screen.
+void WalkWhole(int x1, int y1, int x2, int y2, std::uint8_t pixel) {
+  const int dx = x2 - x1;
+  const int dy = y2 - y1;
+  const int ax = dx < 0 ? -dx : dx;
+  const int ay = dy < 0 ? -dy : dy;
+  const std::ptrdiff_t step_x = dx < 0 ? -1 : 1;
+  const std::ptrdiff_t step_y =
+      dy < 0 ? -std::ptrdiff_t{ScreenPixelsX} : std::ptrdiff_t{ScreenPixelsX};
+  const bool x_major = ax >= ay;
+  const int n = x_major ? ax : ay;
+  const int two_m = 2 * (x_major ? ay : ax);
+  const int two_n = 2 * n;
+  const std::ptrdiff_t major = x_major ? step_x : step_y;
+  const std::ptrdiff_t minor = x_major ? step_y : step_x;
+  std::uint8_t* at =
+      &Frame[static_cast<std::size_t>(y1) * ScreenPixelsX + static_cast<std::size_t>(x1)];
+  int r = n;
+  for (int i = 0;; ++i) {
+    *at = pixel;
+    if (i == n) break;
+    at += major;
+    r += two_m;
+    if (r >= two_n) {
+      r -= two_n;
+      at += minor;
+    }
+  }
+}
+
 }  // namespace
 
 // Along the major axis the line takes n = |major delta| steps; at step i the
@@ -98,6 +138,12 @@ void WalkSteps(const Steps& l, std::uint16_t colour) {
 // billions of pixels apart costs no more than the pixels it lights.
 void DrawClippedLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
                      const PixelRect& bounds, std::uint16_t colour) {
+  if (BothInside(x1, y1, x2, y2, bounds)) {
+    WalkWhole(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2),
+              static_cast<int>(y2), static_cast<std::uint8_t>(colour & 0x0F));
+    MarkChanged();
+    return;
+  }
   const std::int64_t dx = x2 - x1;
   const std::int64_t dy = y2 - y1;
   Steps l{};
@@ -138,6 +184,42 @@ void LineTo(int x, int y) {
   Line(State.cp_x, State.cp_y, x, y);
   State.cp_x = x;
   State.cp_y = y;
+}
+
+// The checks and settings are taken once for all the lines: the viewport
+// offset moves a 16-bit point no farther than the int range.
+void DrawPolyline(std::span<const std::int16_t> x, std::span<const std::int16_t> y) {
+  gfx::RequireGraphics();
+  if (x.empty()) return;
+  const gfx::PixelRect bounds = gfx::DrawBounds();
+  const auto width = static_cast<unsigned>(bounds.x2 - bounds.x1);
+  const auto height = static_cast<unsigned>(bounds.y2 - bounds.y1);
+  const auto inside = [&bounds, width, height](int px, int py) {
+    return (static_cast<unsigned>(px - bounds.x1) <= width) &
+           (static_cast<unsigned>(py - bounds.y1) <= height);
+  };
+  const int ox = State.viewport.x1;
+  const int oy = State.viewport.y1;
+  const std::uint16_t colour = State.colour;
+  int x1 = ox + x[0];
+  int y1 = oy + y[0];
+  bool in1 = inside(x1, y1);
+  for (std::size_t i = 1; i < x.size(); ++i) {
+    const int x2 = ox + x[i];
+    const int y2 = oy + y[i];
+    const bool in2 = inside(x2, y2);
+    if (in1 & in2) {
+      gfx::WalkWhole(x1, y1, x2, y2, static_cast<std::uint8_t>(colour & 0x0F));
+    } else {
+      gfx::DrawClippedLine(x1, y1, x2, y2, bounds, colour);
+    }
+    x1 = x2;
+    y1 = y2;
+    in1 = in2;
+  }
+  State.cp_x = x.back();
+  State.cp_y = y.back();
+  if (x.size() > 1) gfx::MarkChanged();
 }
 
 // Midpoint circle, drawn by eight-fold symmetry so that it is the same in all

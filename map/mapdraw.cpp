@@ -3,6 +3,9 @@
 #include "map/mapdraw.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
 
 #include "geo/outline.h"
 #include "machine/graphics.h"
@@ -19,38 +22,25 @@ namespace {
 constexpr std::uint16_t SeaColour = 9;
 // The sea fill stops at white whatever ColCoast says.
 constexpr std::uint16_t SeaBorder = 15;
-// The walk ends with the last point of the last polyline; the marker after it
-// only closes the table.
-constexpr int LastOutlinePoint = OutlineEntries - 1;
 
 }  // namespace
 
-// Moves to the first point of every polyline and draws on to the others, so
-// no line joins the previous current position to the outline. The points are
-// projected first, all of them, so that their independent projections overlap
-// rather than each waiting for the line before it.
+// Every polyline is drawn as MoveTo its first point and LineTo the others,
+// so no line joins the previous current position to the outline. The points
+// are projected first, all of them at once.
 void DrawCoastOutline() {
-  const ProjectionScales scales = ViewScales();
-  struct Pixel {
-    std::int16_t x, y;
-  };
-  std::array<Pixel, OutlineEntries> projected;
-  for (int i = 1; i <= LastOutlinePoint; ++i) {
-    if (Outline[i].Lat != PenUpMarker) {
-      projected[static_cast<std::size_t>(i)] = {ProjectLon(scales, Outline[i].Lon),
-                                                ProjectLat(scales, Outline[i].Lat)};
-    }
-  }
-  int i = 1;
-  for (;;) {
-    if (Outline[i].Lat == PenUpMarker) {
-      ++i;
-      MoveTo(projected[static_cast<std::size_t>(i)].x, projected[static_cast<std::size_t>(i)].y);
-    } else {
-      LineTo(projected[static_cast<std::size_t>(i)].x, projected[static_cast<std::size_t>(i)].y);
-    }
-    if (i == LastOutlinePoint) break;
-    ++i;
+  const OutlinePolylines& outline = OutlineInDoubles;
+  const auto points =
+      static_cast<std::size_t>(outline.First[static_cast<std::size_t>(outline.PolylineCount)]);
+  std::array<std::int16_t, OutlineEntries> x;
+  std::array<std::int16_t, OutlineEntries> y;
+  ProjectPoints(ViewScales(), std::span(outline.Lon).first(points),
+                std::span(outline.Lat).first(points), std::span(x).first(points),
+                std::span(y).first(points));
+  for (std::size_t k = 0; k < static_cast<std::size_t>(outline.PolylineCount); ++k) {
+    const auto first = static_cast<std::size_t>(outline.First[k]);
+    const auto count = static_cast<std::size_t>(outline.First[k + 1]) - first;
+    DrawPolyline(std::span(x).subspan(first, count), std::span(y).subspan(first, count));
   }
 }
 

@@ -1,9 +1,12 @@
 // Display services on the memory screen: opening, viewport, pixels, lines,
 // circles and the not-initialised error.
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <random>
+#include <vector>
 
 #include "graphics_fixture.h"
 #include "program_end.h"
@@ -133,6 +136,84 @@ TEST_F(GraphicsDraw, ClippedLineLightsTheInsidePixelsOfTheUnclippedLine) {
   }
 }
 
+// A line with both ends inside the bounds is drawn without clipping; cut
+// between its ends, each part has an end outside and is clipped. Both ways
+// light the same pixels.
+TEST_F(GraphicsDraw, LineInsideTheBoundsIsItsTwoClippedPartsTogether) {
+  std::mt19937 random(1989);
+  std::uniform_int_distribution<int> x_of(0, 639);
+  std::uniform_int_distribution<int> y_of(0, 479);
+  std::uniform_int_distribution<int> near(-24, 24);
+  for (int n = 0; n < 600; ++n) {
+    const int x1 = x_of(random), y1 = y_of(random);
+    // Half of them short, as the outline's are.
+    const int x2 = n % 2 == 0 ? x_of(random) : std::clamp(x1 + near(random), 0, 639);
+    const int y2 = n % 2 == 0 ? y_of(random) : std::clamp(y1 + near(random), 0, 479);
+    if (x1 == x2 && y1 == y2) continue;
+    ClearScreen();
+    Line(x1, y1, x2, y2);
+    const std::set<Pixel> whole = LitPixels();
+    ClearScreen();
+    if (x1 != x2) {
+      const int cut = std::max(x1, x2);
+      SetViewPort(0, 0, cut - 1, 479, true);
+      Line(x1, y1, x2, y2);
+      SetViewPort(cut, 0, 639, 479, true);
+      Line(x1 - cut, y1, x2 - cut, y2);
+    } else {
+      const int cut = std::max(y1, y2);
+      SetViewPort(0, 0, 639, cut - 1, true);
+      Line(x1, y1, x2, y2);
+      SetViewPort(0, cut, 639, 479, true);
+      Line(x1, y1 - cut, x2, y2 - cut);
+    }
+    ASSERT_EQ(LitPixels(), whole) << x1 << "," << y1 << " to " << x2 << "," << y2;
+  }
+}
+
+// A polyline is MoveTo its first point and LineTo the others: the same
+// pixels and the same current position, with points inside and outside the
+// viewport, clipping on and off.
+TEST_F(GraphicsDraw, PolylineIsMoveToAndLineToPointByPoint) {
+  std::mt19937 random(330);
+  std::uniform_int_distribution<int> inside(-20, 300);
+  std::uniform_int_distribution<int> anywhere(-32768, 32767);
+  std::uniform_int_distribution<int> count_of(1, 12);
+  std::uniform_int_distribution<int> corner(0, 300);
+  const auto frame = [] {
+    return std::vector<std::uint8_t>(FramePixels(), FramePixels() + ScreenPixelsX * ScreenPixelsY);
+  };
+  for (int n = 0; n < 300; ++n) {
+    const int left = corner(random), top = corner(random) / 2;
+    const bool clip = n % 3 != 0;
+    std::vector<std::int16_t> x, y;
+    const int count = count_of(random);
+    for (int i = 0; i < count; ++i) {
+      const bool far = random() % 5 == 0;
+      x.push_back(static_cast<std::int16_t>(far ? anywhere(random) : inside(random)));
+      y.push_back(static_cast<std::int16_t>(far ? anywhere(random) : inside(random)));
+    }
+    ClearScreen();
+    SetViewPort(left, top, left + 250, top + 200, clip);
+    SetColor(static_cast<std::uint16_t>(1 + n % 15));
+    MoveTo(x[0], y[0]);
+    for (std::size_t i = 1; i < x.size(); ++i) LineTo(x[i], y[i]);
+    const std::vector<std::uint8_t> expected = frame();
+    const int cx = GetX(), cy = GetY();
+    ClearScreen();
+    SetViewPort(left, top, left + 250, top + 200, clip);
+    MoveTo(-7, -7);
+    const std::uint32_t before = FrameVersion();
+    DrawPolyline(x, y);
+    ASSERT_EQ(frame(), expected) << "polyline " << n;
+    EXPECT_EQ(GetX(), cx);
+    EXPECT_EQ(GetY(), cy);
+    if (count > 1) {
+      EXPECT_NE(FrameVersion(), before);
+    }
+  }
+}
+
 TEST_F(GraphicsDraw, LinesFarOutsideSixteenBitsAreClippedExactly) {
   // Slope 1/2 through the origin: on the screen the pixels are y = (x + 1) / 2.
   Line(-2000000000, -1000000000, 2000000000, 1000000000);
@@ -185,6 +266,11 @@ TEST_F(GraphicsDraw, FrameVersionChangesWhenDrawing) {
 TEST(GraphicsClosed, OperationsEndWithTheBgiError) {
   const std::pair<const char*, std::function<void()>> operations[] = {
       {"Line", [] { Line(0, 0, 5, 5); }},
+      {"DrawPolyline",
+       [] {
+         const std::int16_t p[2] = {0, 5};
+         DrawPolyline(p, p);
+       }},
       {"PutPixel", [] { PutPixel(1, 1, 15); }},
       {"SetColor", [] { SetColor(3); }},
       {"SetViewPort", [] { SetViewPort(0, 0, 10, 10, true); }},
