@@ -128,11 +128,12 @@ void SetFillStyle(std::uint16_t pattern, std::uint16_t colour) {
 }
 
 // The fill paints the 4-connected region of open pixels (any colour but the
-// border's, the fill colour included) around the seed. Every run of the
-// region is found once, painted once, and then looked under on the rows
-// above and below; there the runs already found are passed over by the list
-// without reading their (painted) pixels, so every pixel read is one the fill
-// has not painted.
+// border's, the fill colour included) around the seed, the region as the
+// picture held it when the fill began, also where the fill colour is the
+// border's. Every run of the region is found once, painted once, and then
+// looked under on the rows above and below, where the runs already found are
+// passed over by their row's list; a painted pixel of a found run is read
+// only where the pixels beside it decide what is read.
 void FloodFill(int x, int y, std::uint16_t border) {
   gfx::RequireGraphics();
   const gfx::PixelRect b = gfx::DrawBounds();
@@ -143,8 +144,14 @@ void FloodFill(int x, int y, std::uint16_t border) {
       State.fill_pattern == EmptyFill ? 0 : static_cast<std::uint8_t>(State.fill_colour & 0x0F);
   const Pixels16 borders = static_cast<std::uint8_t>(border & 0x0F) - Pixels16{};
 
-  std::vector<Run> runs;
-  std::vector<int> pending;
+  // The runs and the pending ones keep their room from fill to fill, up to a
+  // few runs a row, so that a map's fills allocate nothing.
+  static std::vector<Run> runs;
+  static std::vector<int> pending;
+  runs.clear();
+  pending.clear();
+  runs.reserve(4 * ScreenPixelsY);
+  pending.reserve(ScreenPixelsY);
   std::array<int, ScreenPixelsY> first;  // the leftmost run found on each row
   first.fill(NoRun);
   const auto row_at = [](int ry) { return &Frame[static_cast<std::size_t>(ry) * ScreenPixelsX]; };
@@ -170,13 +177,17 @@ void FloodFill(int x, int y, std::uint16_t border) {
   const auto look_under = [&](int ny, int run_left, int run_right) {
     if (ny < b.y1 || ny > b.y2) return;
     const std::uint8_t* row = row_at(ny);
+    // Mostly the columns hold border pixels alone: then there is nothing to
+    // find, whatever runs are found there (a pixel not found yet and open
+    // reads open, not being painted).
+    int cx = NextColumn<false>(row, run_left, run_right, borders);
+    if (cx > run_right) return;
     int prev = NoRun;
     int next = first[static_cast<std::size_t>(ny)];
     while (next != NoRun && runs[static_cast<std::size_t>(next)].right < run_left) {
       prev = next;
       next = runs[static_cast<std::size_t>(next)].next;
     }
-    int cx = run_left;
     while (cx <= run_right) {
       if (next != NoRun && runs[static_cast<std::size_t>(next)].left <= cx) {
         cx = runs[static_cast<std::size_t>(next)].right + 1;
@@ -285,6 +296,10 @@ void FloodFill(int x, int y, std::uint16_t border) {
                 static_cast<std::size_t>(run_right - run_left + 1));
     march(-1, run_left, run_right, run_y);
     march(+1, run_left, run_right, run_y);
+  }
+  if (runs.capacity() > 4 * ScreenPixelsY) {
+    runs = {};
+    pending = {};
   }
   gfx::MarkChanged();
 }
