@@ -226,11 +226,11 @@ void FloodFill(int x, int y, std::uint16_t border) {
       if (after != NoRun && runs[static_cast<std::size_t>(after)].left <= right) break;
       std::uint8_t* next = row_at(ny);
       int next_left, next_right;
-      // With a paint other than the border's, the open pixels under this
-      // run, from the first to the last, are checked and painted in one
-      // pass: a border pixel between them means more than one run under
-      // this one. The run's ends past them are read before that pass, whose
-      // wide writes a read close behind would wait for.
+      // With a paint other than the border's, the run through the first
+      // open pixel under this one and the last is read to its ends first,
+      // then checked and painted in one pass (whose wide writes a read close
+      // behind would wait for): a border pixel between the two open pixels
+      // means more than one run under this one.
       const bool painted = paint != borders[0];
       if (painted) {
         const int lo =
@@ -242,13 +242,7 @@ void FloodFill(int x, int y, std::uint16_t border) {
         next_right = hi < right || right == b.x2 || next[right + 1] == borders[0]
                          ? hi
                          : NextColumn<true>(next, right + 2, b.x2, borders) - 1;
-        if (!gfx::CheckAndPaint(next, lo, hi, borders[0], paint)) break;
-        if (next_left < lo) {
-          std::memset(next + next_left, paint, static_cast<std::size_t>(lo - next_left));
-        }
-        if (next_right > hi) {
-          std::memset(next + hi + 1, paint, static_cast<std::size_t>(next_right - hi));
-        }
+        if (!gfx::CheckAndPaint(next, next_left, next_right, borders[0], paint)) break;
       } else {
         int open = left;
         if (next[left] == borders[0]) {
