@@ -2,7 +2,6 @@
 // redraw and zoom commands, F2 and F3, and the software cursor, beside the
 // plain memory writes they are held against.
 #include <array>
-#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -38,21 +37,19 @@ void FrameMemset(benchmark::State& state) {
 BENCHMARK(FrameMemset)->Unit(benchmark::kMicrosecond);
 
 // DrawMap alone, each time on a cleared screen; the argument indexes
-// ViewKeys. The clock is read around DrawMap itself: pausing the benchmark's
-// timer around the clearing would add its own half microsecond.
+// ViewKeys.
 void DrawMapFresh(benchmark::State& state) {
   ResetToStartUp();
   SetView(ViewRowForKey(ViewKeys[state.range(0)]));
   for (auto _ : state) {
+    state.PauseTiming();
     ClearScreen();
-    const auto start = std::chrono::steady_clock::now();
+    state.ResumeTiming();
     DrawMap();
-    const auto end = std::chrono::steady_clock::now();
-    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
   }
   state.SetLabel(std::string("view ") + ViewKeys[state.range(0)]);
 }
-BENCHMARK(DrawMapFresh)->DenseRange(0, 5)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawMapFresh)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 // The steps of DrawMap drawn afresh in view 0, each timed alone, repeated
 // on the picture the steps before it leave on a cleared screen. A step
