@@ -34,6 +34,24 @@ Int CeilDiv(Int num, Int den) {
   return (num + den - 1) / den;
 }
 
+// Lights `steps` + 1 pixels from `at`: one step along the major axis per
+// pixel, one along the minor axis whenever the remainder `r` wraps past
+// two_n. Every pixel lies inside the frame.
+template <typename Int>
+void WalkPointer(std::uint8_t* at, std::ptrdiff_t major, std::ptrdiff_t minor, Int r, Int two_m,
+                 Int two_n, std::int64_t steps, std::uint8_t pixel) {
+  for (std::int64_t i = 0;; ++i) {
+    *at = pixel;
+    if (i == steps) break;
+    at += major;
+    r += two_m;
+    if (r >= two_n) {
+      r -= two_n;
+      at += minor;
+    }
+  }
+}
+
 template <typename Int>
 void WalkSteps(const Steps& l, std::uint16_t colour) {
   // Steps whose major coordinate is inside.
@@ -66,9 +84,7 @@ void WalkSteps(const Steps& l, std::uint16_t colour) {
     q = static_cast<std::int64_t>(num / two_n);
     r = num % two_n;
   }
-  // Every lit pixel is inside the frame, so the walk moves a pointer: one
-  // step along the major axis per pixel, one along the minor axis whenever
-  // the remainder wraps.
+  // Every lit pixel is inside the frame, so the walk moves a pointer.
   const std::int64_t a = l.a0 + l.sa * lo;
   const std::int64_t b = l.b0 + l.sb * q;
   const std::int64_t x = l.x_major ? a : b;
@@ -77,25 +93,13 @@ void WalkSteps(const Steps& l, std::uint16_t colour) {
   const std::ptrdiff_t major = l.x_major ? l.sa : l.sa * std::ptrdiff_t{ScreenPixelsX};
   const std::ptrdiff_t minor = l.x_major ? l.sb * std::ptrdiff_t{ScreenPixelsX} : l.sb;
   const auto pixel = static_cast<std::uint8_t>(colour & 0x0F);
-  const Int two_m = 2 * m;
-  for (std::int64_t i = lo;; ++i) {
-    *at = pixel;
-    if (i == hi) break;
-    at += major;
-    r += two_m;
-    if (r >= two_n) {
-      r -= two_n;
-      at += minor;
-    }
-  }
+  WalkPointer<Int>(at, major, minor, r, 2 * m, two_n, hi - lo, pixel);
 }
 
-// Whether both end points lie inside `bounds`: then so does every pixel of
-// the line, which keeps within the box its end points span.
-bool BothInside(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
-                const PixelRect& b) {
-  return x1 >= b.x1 && x1 <= b.x2 && y1 >= b.y1 && y1 <= b.y2 && x2 >= b.x1 && x2 <= b.x2 &&
-         y2 >= b.y1 && y2 <= b.y2;
+// Whether the point lies inside `b`. A line whose end points both do lies
+// inside too, as it keeps within the box its end points span.
+bool Inside(std::int64_t x, std::int64_t y, const PixelRect& b) {
+  return x >= b.x1 && x <= b.x2 && y >= b.y1 && y <= b.y2;
 }
 
 // The walk of WalkSteps from step 0 to n, for a line whose end points both
@@ -114,19 +118,9 @@ void WalkWhole(int x1, int y1, int x2, int y2, std::uint8_t pixel) {
   const int two_n = 2 * n;
   const std::ptrdiff_t major = x_major ? step_x : step_y;
   const std::ptrdiff_t minor = x_major ? step_y : step_x;
-  std::uint8_t* at =
-      &Frame[static_cast<std::size_t>(y1) * ScreenPixelsX + static_cast<std::size_t>(x1)];
-  int r = n;
-  for (int i = 0;; ++i) {
-    *at = pixel;
-    if (i == n) break;
-    at += major;
-    r += two_m;
-    if (r >= two_n) {
-      r -= two_n;
-      at += minor;
-    }
-  }
+  WalkPointer<int>(
+      &Frame[static_cast<std::size_t>(y1) * ScreenPixelsX + static_cast<std::size_t>(x1)], major,
+      minor, n, two_m, two_n, n, pixel);
 }
 
 }  // namespace
@@ -138,7 +132,7 @@ void WalkWhole(int x1, int y1, int x2, int y2, std::uint8_t pixel) {
 // billions of pixels apart costs no more than the pixels it lights.
 void DrawClippedLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
                      const PixelRect& bounds, std::uint16_t colour) {
-  if (BothInside(x1, y1, x2, y2, bounds)) {
+  if (Inside(x1, y1, bounds) && Inside(x2, y2, bounds)) {
     WalkWhole(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2),
               static_cast<int>(y2), static_cast<std::uint8_t>(colour & 0x0F));
     MarkChanged();
@@ -186,29 +180,24 @@ void LineTo(int x, int y) {
   State.cp_y = y;
 }
 
-// The checks and settings are taken once for all the lines: the viewport
-// offset moves a 16-bit point no farther than the int range.
+// The checks and settings are taken once for all the lines, and whether a
+// point lies inside once for both lines it ends: the viewport offset moves
+// a 16-bit point no farther than the int range.
 void DrawPolyline(std::span<const std::int16_t> x, std::span<const std::int16_t> y) {
   gfx::RequireGraphics();
   if (x.empty()) return;
   const gfx::PixelRect bounds = gfx::DrawBounds();
-  const auto width = static_cast<unsigned>(bounds.x2 - bounds.x1);
-  const auto height = static_cast<unsigned>(bounds.y2 - bounds.y1);
-  const auto inside = [&bounds, width, height](int px, int py) {
-    return (static_cast<unsigned>(px - bounds.x1) <= width) &
-           (static_cast<unsigned>(py - bounds.y1) <= height);
-  };
   const int ox = State.viewport.x1;
   const int oy = State.viewport.y1;
   const std::uint16_t colour = State.colour;
   int x1 = ox + x[0];
   int y1 = oy + y[0];
-  bool in1 = inside(x1, y1);
+  bool in1 = gfx::Inside(x1, y1, bounds);
   for (std::size_t i = 1; i < x.size(); ++i) {
     const int x2 = ox + x[i];
     const int y2 = oy + y[i];
-    const bool in2 = inside(x2, y2);
-    if (in1 & in2) {
+    const bool in2 = gfx::Inside(x2, y2, bounds);
+    if (in1 && in2) {
       gfx::WalkWhole(x1, y1, x2, y2, static_cast<std::uint8_t>(colour & 0x0F));
     } else {
       gfx::DrawClippedLine(x1, y1, x2, y2, bounds, colour);
