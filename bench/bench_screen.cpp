@@ -2,6 +2,7 @@
 // redraw and zoom commands, F2 and F3, and the software cursor, beside the
 // plain memory writes they are held against.
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -37,19 +38,22 @@ void FrameMemset(benchmark::State& state) {
 BENCHMARK(FrameMemset)->Unit(benchmark::kMicrosecond);
 
 // DrawMap alone, each time on a cleared screen; the argument indexes
-// ViewKeys.
+// ViewKeys. The clearing stays outside the time, which is taken by hand:
+// pausing the benchmark's timer reads the thread's processor time twice an
+// iteration, about half a microsecond that would count as drawing.
 void DrawMapFresh(benchmark::State& state) {
   ResetToStartUp();
   SetView(ViewRowForKey(ViewKeys[state.range(0)]));
   for (auto _ : state) {
-    state.PauseTiming();
     ClearScreen();
-    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
     DrawMap();
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   state.SetLabel(std::string("view ") + ViewKeys[state.range(0)]);
 }
-BENCHMARK(DrawMapFresh)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawMapFresh)->DenseRange(0, 5)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The steps of DrawMap drawn afresh in view 0, each timed alone, repeated
 // on the picture the steps before it leave on a cleared screen. A step

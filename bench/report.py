@@ -29,7 +29,7 @@ FRAME_MS = 16.0
 ROWS = [
     ("Start-up tables: LoadDigis + BuildLinks", "StartUpTables", "ReadFileTwice", ("x", 5)),
 ] + [
-    (f"DrawMap, view {k}, drawn afresh", f"DrawMapFresh/{k}", "FrameMemset", ("x", 8))
+    (f"DrawMap, view {k}, drawn afresh", f"DrawMapFresh/{k}/manual_time", "FrameMemset", ("x", 8))
     for k in "012345"
 ] + [
     ("F1 redraw over the shown map", "F1Redraw", "FrameMemset", None),

@@ -22,13 +22,21 @@ bool CheckThenPaint(std::uint8_t* row, int left, int right, std::uint8_t border,
 }
 
 #if defined(__x86_64__)
-// 64 pixels loaded, compared and stored at a time; the last part of fewer
-// than 64 under a mask, which keeps every read and write inside the stretch.
+// 128 pixels loaded, compared and stored at a time, then 64 (one branch
+// for two loads where the stretch is long); the last part of fewer than 64
+// under a mask, which keeps every read and write inside the stretch.
 __attribute__((target("avx512bw,bmi2"))) bool OnePass(std::uint8_t* row, int left, int right,
                                                       std::uint8_t border, std::uint8_t paint) {
   const __m512i borders = _mm512_set1_epi8(static_cast<char>(border));
   const __m512i paints = _mm512_set1_epi8(static_cast<char>(paint));
   int x = left;
+  for (; x + 127 <= right; x += 128) {
+    const __mmask64 hits = _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(row + x), borders) |
+                           _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(row + x + 64), borders);
+    if (hits != 0) return false;
+    _mm512_storeu_si512(row + x, paints);
+    _mm512_storeu_si512(row + x + 64, paints);
+  }
   for (; x + 63 <= right; x += 64) {
     if (_mm512_cmpeq_epi8_mask(_mm512_loadu_si512(row + x), borders) != 0) return false;
     _mm512_storeu_si512(row + x, paints);

@@ -15,7 +15,9 @@ namespace kestrel {
 namespace gfx {
 
 GraphState State;
-std::array<std::uint8_t, FrameBytes> Frame{};
+// On a cache line, as every row then is (640 is ten lines): a fill's wide
+// writes from a row's start then touch one line each.
+alignas(64) std::array<std::uint8_t, FrameBytes> Frame{};
 
 void RequireGraphics() {
   if (State.open) return;
