@@ -62,12 +62,18 @@ Pixels16 Hits(const std::uint8_t* at, Pixels16 borders) {
 }
 
 // The first column in [x, x2] whose pixel is (want_border) or is not the
-// border colour, or x2 + 1. Long stretches are passed 64 pixels at a time;
-// reads may run past x2 while they stay inside the frame.
+// border colour, or x2 + 1. The first 16 pixels are looked at alone, as a
+// stretch mostly ends within them; long stretches are then passed 64 pixels
+// at a time; reads may run past x2 while they stay inside the frame.
 template <bool want_border>
 [[gnu::always_inline]] inline int NextColumn(const std::uint8_t* row, int x, int x2,
                                              Pixels16 borders) {
   const std::uint8_t* const frame_end = gfx::Frame.data() + gfx::Frame.size();
+  if (x + 15 <= x2) {
+    const int k = FirstHit(Hits<want_border>(row + x, borders));
+    if (k < 16) return x + k;
+    x += 16;
+  }
   while (x + 63 <= x2) {
     const Pixels16 hits =
         Hits<want_border>(row + x, borders) | Hits<want_border>(row + x + 16, borders) |
@@ -106,11 +112,19 @@ template <bool want_border>
   return PrevColumn<true>(row, x - 1, x1, borders) + 1;
 }
 
+// Whether every pixel of row[x1..x2] has the colour `border`, read one by
+// one from x1: for a few pixels.
+[[gnu::always_inline]] inline bool OnlyBorder(const std::uint8_t* row, int x1, int x2,
+                                              std::uint8_t border) {
+  while (x1 <= x2 && row[x1] == border) ++x1;
+  return x1 > x2;
+}
+
 // A stretch of open pixels (any colour but the border's) of one row that
 // reaches a closed pixel or the bounds on both sides. The runs found on a row
 // form a list in column order through `next`.
 struct Run {
-  std::int16_t left, right, y;
+  int left, right, y;
   int next;
 };
 constexpr int NoRun = -1;
@@ -166,8 +180,7 @@ void FloodFill(int x, int y, std::uint16_t border) {
                               : runs[static_cast<std::size_t>(prev)].next;
     const int after = link;
     link = added;  // before the push, which may move the runs
-    runs.push_back({static_cast<std::int16_t>(left), static_cast<std::int16_t>(right),
-                    static_cast<std::int16_t>(ry), after});
+    runs.push_back({left, right, ry, after});
     pending.push_back(added);
     return added;
   };
@@ -265,13 +278,19 @@ void FloodFill(int x, int y, std::uint16_t border) {
       const int added = static_cast<int>(runs.size());
       (prev == NoRun ? first[static_cast<std::size_t>(ry)]
                      : runs[static_cast<std::size_t>(prev)].next) = added;
-      runs.push_back({static_cast<std::int16_t>(next_left), static_cast<std::int16_t>(next_right),
-                      static_cast<std::int16_t>(ry), after});
+      runs.push_back({next_left, next_right, ry, after});
       if (!painted) {
         std::memset(next + next_left, paint, static_cast<std::size_t>(next_right - next_left + 1));
       }
-      if (next_left < left) look_under(ry - step, next_left, left - 1);
-      if (next_right > right) look_under(ry - step, right + 1, next_right);
+      // Mostly the columns looked back on are the border beside the run
+      // behind, a pixel or two, read here one by one.
+      const std::uint8_t* back = row_at(ry - step);
+      if (next_left < left && !OnlyBorder(back, next_left, left - 1, borders[0])) {
+        look_under(ry - step, next_left, left - 1);
+      }
+      if (next_right > right && !OnlyBorder(back, right + 1, next_right, borders[0])) {
+        look_under(ry - step, right + 1, next_right);
+      }
       left = next_left;
       right = next_right;
     }

@@ -171,6 +171,48 @@ TEST_F(GraphicsFill, FillsAWindingRegionCompletely) {
   EXPECT_EQ(unfilled, 0);
 }
 
+// A run that reaches past the one it was marched from is looked back on
+// beyond that one's end, however far (1 to 20 pixels), on either side, up and
+// down: a pocket above or below the far end of the reach, or in its middle,
+// which the fill can enter only from there, is painted too.
+TEST_P(GraphicsFillWays, LooksBackOverTheWholeReachOfAWiderRun) {
+  SetViewPort(0, 0, 200, 100, true);
+  for (int reach = 1; reach <= 20; ++reach) {
+    for (bool right : {false, true}) {
+      for (int step : {+1, -1}) {
+        for (bool far_end : {true, false}) {
+          ClearViewPort();
+          const int from = 50;            // the seed's row
+          const int wider = from + step;  // the row marched to
+          SetColor(15);
+          for (int y : {from - step, from, wider, wider + step}) Line(0, y, 200, y);
+          const int left = 100, run_right = 110;
+          for (int x = left; x <= run_right; ++x) PutPixel(x, from, 0);
+          const int wide_left = right ? left : left - reach;
+          const int wide_right = right ? run_right + reach : run_right;
+          for (int x = wide_left; x <= wide_right; ++x) PutPixel(x, wider, 0);
+          const int far = right ? run_right + reach : left - reach;
+          const int pocket = far_end ? far : (right ? run_right + 1 + reach / 2 : left - 1 - reach / 2);
+          // With a reach of one the pixel beside the run must stay a border.
+          if (reach == 1 && !far_end) continue;
+          PutPixel(pocket, from, 0);
+          SetFillStyle(SolidFill, 3);
+          FloodFill(105, from, 15);
+          SCOPED_TRACE(::testing::Message() << "reach " << reach << (right ? " right" : " left")
+                                            << (step > 0 ? " down" : " up")
+                                            << (far_end ? ", far end" : ", middle"));
+          EXPECT_EQ(At(pocket, from), 3);
+          int painted = 0;
+          for (int y = 0; y <= 100; ++y) {
+            for (int x = 0; x <= 200; ++x) painted += At(x, y) == 3;
+          }
+          EXPECT_EQ(painted, (run_right - left + 1) + (wide_right - wide_left + 1) + 1);
+        }
+      }
+    }
+  }
+}
+
 // Runs are found many pixels at a time; a run must end exactly at the bounds
 // whatever its width and place, also at the frame's last pixel and with a
 // border pixel just past the bounds, and marks must not outlive the fill
