@@ -230,6 +230,42 @@ void FloodFill(int x, int y, std::uint16_t border) {
   const auto march = [&](int step, int left, int right, int ry) {
     while (ry + step >= b.y1 && ry + step <= b.y2) {
       const int ny = ry + step;
+      // The commonest steps, the land's and the sea's: no run is found on
+      // the next row yet, and its run under this one ends within a pixel of
+      // this one's ends. A pixel it reaches past this run is the border
+      // beside this run, so there is nothing to look back on.
+      if (paint != borders[0] && first[static_cast<std::size_t>(ny)] == NoRun) {
+        std::uint8_t* next = row_at(ny);
+        const std::uint8_t closed = borders[0];
+        int near_left = -1, near_right = -1;
+        if (next[left] != closed) {
+          if (left == b.x1 || next[left - 1] == closed) {
+            near_left = left;
+          } else if (left - 1 == b.x1 || next[left - 2] == closed) {
+            near_left = left - 1;
+          }
+        } else if (left < right && next[left + 1] != closed) {
+          near_left = left + 1;
+        }
+        if (next[right] != closed) {
+          if (right == b.x2 || next[right + 1] == closed) {
+            near_right = right;
+          } else if (right + 1 == b.x2 || next[right + 2] == closed) {
+            near_right = right + 1;
+          }
+        } else if (right > left && next[right - 1] != closed) {
+          near_right = right - 1;
+        }
+        if (near_left >= 0 && near_right >= 0) {
+          if (!gfx::CheckAndPaint(next, near_left, near_right, closed, paint)) break;
+          first[static_cast<std::size_t>(ny)] = static_cast<int>(runs.size());
+          runs.push_back({near_left, near_right, ny, NoRun});
+          left = near_left;
+          right = near_right;
+          ry = ny;
+          continue;
+        }
+      }
       int prev = NoRun;
       int after = first[static_cast<std::size_t>(ny)];
       while (after != NoRun && runs[static_cast<std::size_t>(after)].right < left) {
