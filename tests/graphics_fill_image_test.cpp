@@ -181,6 +181,8 @@ TEST_P(GraphicsFillWays, LooksBackOverTheWholeReachOfAWiderRun) {
     for (bool right : {false, true}) {
       for (int step : {+1, -1}) {
         for (bool far_end : {true, false}) {
+          // With a reach of one the pixel beside the run must stay a border.
+          if (reach == 1 && !far_end) continue;
           ClearViewPort();
           const int from = 50;            // the seed's row
           const int wider = from + step;  // the row marched to
@@ -192,15 +194,14 @@ TEST_P(GraphicsFillWays, LooksBackOverTheWholeReachOfAWiderRun) {
           const int wide_right = right ? run_right + reach : run_right;
           for (int x = wide_left; x <= wide_right; ++x) PutPixel(x, wider, 0);
           const int far = right ? run_right + reach : left - reach;
-          const int pocket = far_end ? far : (right ? run_right + 1 + reach / 2 : left - 1 - reach / 2);
-          // With a reach of one the pixel beside the run must stay a border.
-          if (reach == 1 && !far_end) continue;
+          const int pocket =
+              far_end ? far : (right ? run_right + 1 + reach / 2 : left - 1 - reach / 2);
           PutPixel(pocket, from, 0);
           SetFillStyle(SolidFill, 3);
           FloodFill(105, from, 15);
-          SCOPED_TRACE(::testing::Message() << "reach " << reach << (right ? " right" : " left")
-                                            << (step > 0 ? " down" : " up")
-                                            << (far_end ? ", far end" : ", middle"));
+          SCOPED_TRACE(::testing::Message()
+                       << "reach " << reach << (right ? " right" : " left")
+                       << (step > 0 ? " down" : " up") << (far_end ? ", far end" : ", middle"));
           EXPECT_EQ(At(pocket, from), 3);
           int painted = 0;
           for (int y = 0; y <= 100; ++y) {
